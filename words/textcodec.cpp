@@ -1,0 +1,200 @@
+// Decoding and encoding of word file texts; code page 850 goes through iconv.
+#include "textcodec.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+
+namespace {
+
+// Length of the well-formed UTF-8 character at b[0..n), or 0 when it is
+// malformed; `cutShort` tells a character ended early by the end of the bytes.
+std::size_t CharLength(const unsigned char* b, std::size_t n, bool& cutShort)
+{
+    cutShort = false;
+    const unsigned char c = b[0];
+    if (c < 0x80)
+        return 1;
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF)
+        len = 2;
+    else if (c == 0xE0)
+        len = 3, lo = 0xA0;
+    else if (c == 0xED)
+        len = 3, hi = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF)
+        len = 3;
+    else if (c == 0xF0)
+        len = 4, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3)
+        len = 4;
+    else if (c == 0xF4)
+        len = 4, hi = 0x8F;
+    else
+        return 0;
+    for (std::size_t i = 1; i < len; ++i) {
+        if (i >= n) {
+            cutShort = true;
+            return 0;
+        }
+        if (b[i] < lo || b[i] > hi)
+            return 0;
+        lo = 0x80, hi = 0xBF;
+    }
+    return len;
+}
+
+// Walks the bytes character by character; false at the first malformed
+// one. A character cut short by the end passes when `allowCutEnd` is set.
+bool ScanUtf8(const char* bytes, std::size_t n, bool allowCutEnd)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < n;) {
+        bool cutShort = false;
+        const std::size_t len = CharLength(b + i, n - i, cutShort);
+        if (len == 0)
+            return cutShort && allowCutEnd;
+        i += len;
+    }
+    return true;
+}
+
+// An iconv descriptor for code page 850, closed on scope exit; glibc knows
+// the code page under both names.
+class Cp850Converter {
+public:
+    explicit Cp850Converter(bool toUtf8)
+    {
+        for (const char* name : {"CP850", "IBM850"}) {
+            cd_ = toUtf8 ? iconv_open("UTF-8", name) : iconv_open(name, "UTF-8");
+            if (ok())
+                break;
+        }
+    }
+    ~Cp850Converter()
+    {
+        if (ok())
+            iconv_close(cd_);
+    }
+    Cp850Converter(const Cp850Converter&) = delete;
+    Cp850Converter& operator=(const Cp850Converter&) = delete;
+
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts all of `in`. A byte sequence iconv cannot convert is handed
+    // to `onBad`, which returns false to give up, or appends a stand-in and
+    // returns true to go on after the offending byte.
+    template <typename OnBad>
+    bool Convert(const std::string& in, std::string& out, OnBad onBad)
+    {
+        out.assign(in.size() * 3 + 16, '\0');
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        std::size_t used = 0;
+        while (srcLeft > 0) {
+            char* dst = out.data() + used;
+            std::size_t dstLeft = out.size() - used;
+            const std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            const int err = errno;
+            used = dst - out.data();
+            if (rc != static_cast<std::size_t>(-1)) {
+                // A nonzero count means characters were changed to fit.
+                if (rc > 0)
+                    return false;
+                continue;
+            }
+            if (err == E2BIG) {
+                out.resize(out.size() * 2);
+                continue;
+            }
+            out.resize(used);
+            if (!onBad(out))
+                return false;
+            used = out.size();
+            out.resize(used + srcLeft * 3 + 16);
+            ++src;
+            --srcLeft;
+        }
+        out.resize(used);
+        return true;
+    }
+
+private:
+    iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+};
+
+const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
+bool IsValidUtf8(const char* bytes, std::size_t n)
+{
+    return ScanUtf8(bytes, n, false);
+}
+
+TextEncoding DetectEncoding(const char* bytes, std::size_t n)
+{
+    // A long UTF-8 file may be read up to the middle of a character; that
+    // tail is never inside a field, so it does not make the file CP850.
+    return ScanUtf8(bytes, n, true) ? TextEncoding::Utf8 : TextEncoding::Cp850;
+}
+
+std::string DecodeText(const char* text, TextEncoding encoding)
+{
+    const std::string in(text);
+    if (encoding == TextEncoding::Utf8 && IsValidUtf8(in.data(), in.size()))
+        return in;
+    Cp850Converter converter(true);
+    std::string out;
+    const auto replace = [](std::string& o) {
+        o += REPLACEMENT;
+        return true;
+    };
+    if (converter.ok() && converter.Convert(in, out, replace))
+        return out;
+    // Without the code page only ASCII can be told apart.
+    out.clear();
+    for (const char c : in) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            out += c;
+        else
+            out += REPLACEMENT;
+    }
+    return out;
+}
+
+std::optional<std::string> EncodeText(const std::string& utf8, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return utf8;
+    Cp850Converter converter(false);
+    std::string out;
+    if (converter.ok()) {
+        if (converter.Convert(utf8, out, [](std::string&) { return false; }))
+            return out;
+        return std::nullopt;
+    }
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    }
+    return utf8;
+}
+
+std::size_t CutLength(const char* bytes, std::size_t n, std::size_t maxBytes)
+{
+    if (n <= maxBytes)
+        return n;
+    if (!IsValidUtf8(bytes, n))
+        return maxBytes;
+    std::size_t keep = maxBytes;
+    while (keep > 0 && (static_cast<unsigned char>(bytes[keep]) & 0xC0) == 0x80)
+        --keep;
+    return keep;
+}
+
+std::string CutUtf8(const std::string& text, std::size_t maxBytes)
+{
+    return text.substr(0, CutLength(text.data(), text.size(), maxBytes));
+}

@@ -1,0 +1,37 @@
+// Word file texts between their file encoding and the UTF-8 the window
+// shows and the keyboard gives. Files are UTF-8 or DOS code page 850.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+enum class TextEncoding { Utf8, Cp850 };
+
+// True when the n bytes are well-formed UTF-8: no overlong forms, no
+// surrogates, nothing past U+10FFFF, no character cut short.
+bool IsValidUtf8(const char* bytes, std::size_t n);
+
+// The encoding of a loaded file from the bytes read: UTF-8 when they are
+// valid UTF-8, allowing the last character to be cut short by the read
+// limit; code page 850 otherwise.
+TextEncoding DetectEncoding(const char* bytes, std::size_t n);
+
+// A NUL-terminated field as UTF-8 for display. A text that is not valid
+// UTF-8 is read as code page 850 whatever the encoding, so the result is
+// always valid UTF-8.
+std::string DecodeText(const char* text, TextEncoding encoding);
+
+// Typed UTF-8 text as the bytes a field of the given encoding would hold,
+// for comparing with an answer. Empty when the text has a character that
+// code page 850 cannot hold: such a text equals no answer, and no stand-in
+// byte could promise that, since a field may hold any byte but NUL.
+std::optional<std::string> EncodeText(const std::string& utf8, TextEncoding encoding);
+
+// How many of the n bytes to keep so that at most maxBytes remain. When the
+// bytes are valid UTF-8 the cut never falls inside a character; other
+// bytes are cut at maxBytes.
+std::size_t CutLength(const char* bytes, std::size_t n, std::size_t maxBytes);
+
+// The text cut to at most maxBytes bytes by CutLength.
+std::string CutUtf8(const std::string& text, std::size_t maxBytes);

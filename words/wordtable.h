@@ -1,0 +1,24 @@
+// The word table the game asks from, and the scan that fills it from the
+// bytes of a word file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int WORD_TABLE_SIZE = 1000;
+constexpr int READ_LIMIT = 4096;
+
+struct WordEntry { char prompt[40]; char word[50]; char answer[30]; };
+struct WordTable { WordEntry entries[WORD_TABLE_SIZE]; std::int32_t count; };
+
+// The program's one table; all entries empty and count 0 at start.
+extern WordTable wordTable;
+
+// Makes all three fields of every entry empty; count is left alone.
+void EmptyWordTable(WordTable& table);
+
+// Splits the first n bytes (at most READ_LIMIT) of a word file into entries,
+// appending to the fields of an emptied table, and sets count from 0.
+// Records are "prompt|word#answer" CR LF; a record counts once its CR is met.
+// Scanning stops when the table is full.
+void ScanWordFile(WordTable& table, const char* bytes, std::size_t n);
