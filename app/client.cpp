@@ -1,0 +1,76 @@
+// The client window procedure: every command, timer and paint of the program
+// arrives here and goes to the part of the game that owns it.
+#include "app.h"
+
+#include "loadcommand.h"
+#include "match.h"
+
+HWND hwndFrame = NULLHANDLE;
+HWND hwndMenu = NULLHANDLE;
+HBITMAP hbmPitch = NULLHANDLE;
+HAB hab = NULLHANDLE;
+
+namespace {
+
+MRESULT OnCreate(HWND hwnd) {
+  hwndFrame = WinQueryWindow(hwnd, QW_PARENT);
+  hwndMenu = WinWindowFromID(hwndFrame, FID_MENU);
+  HPS hps = WinGetPS(hwnd);
+  hbmPitch = GpiLoadBitmap(hps, NULLHANDLE, IDB_PITCH, 0, 0);
+  WinReleasePS(hps);
+  return MRFROMLONG(0);
+}
+
+MRESULT OnDestroy() {
+  GpiDeleteBitmap(hbmPitch);
+  hbmPitch = NULLHANDLE;
+  return MRFROMLONG(0);
+}
+
+MRESULT OnCommand(HWND hwnd, USHORT command) {
+  switch (command) {
+    case IDM_LOAD: LoadWordFile(hwnd); break;
+    case IDM_EXIT: WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID); break;
+    case IDM_PLAY: AskEntry(hwnd); break;
+    case IDM_OPTIONS: ShowOptions(hwnd); break;
+    case CMD_START_MOVE: StartMove(hwnd); break;
+    case IDM_ABOUT: ShowAbout(hwnd); break;
+    default: break;
+  }
+  return MRFROMLONG(0);
+}
+
+MRESULT OnTimer(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (SHORT1FROMMP(mp1)) {
+    case TID_MOVE: MoveTick(hwnd); break;
+    case TID_TURN_END: EndTurn(hwnd); break;
+    default: break;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace
+
+MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_CREATE: return OnCreate(hwnd);
+    case WM_DESTROY: return OnDestroy();
+    case WM_SIZE: return MRFROMLONG(0);
+    case WM_COMMAND: return OnCommand(hwnd, SHORT1FROMMP(mp1));
+    case WM_HELP: ShowHelp(hwnd); return MRFROMLONG(0);
+    case WM_PAINT: PaintPlayfield(hwnd); return MRFROMLONG(0);
+    case WM_TIMER: return OnTimer(hwnd, msg, mp1, mp2);
+    // Closing the window ends the program at once, as "Beenden" does.
+    case WM_CLOSE: WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID); return MRFROMLONG(0);
+    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+HWND CreateMainWindow(HWND* client) {
+  WinRegisterClass(hab, APP_CLASS, ClientWndProc, CS_SIZEREDRAW, 0);
+  ULONG flags = FRAME_FLAGS;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, APP_CLASS, APP_TITLE, WS_VISIBLE,
+                                  NULLHANDLE, ID_MAINWND, client);
+  WinSetWindowPos(frame, HWND_TOP, FRAME_X, FRAME_Y, FRAME_CX, FRAME_CY, SWP_ACTIVATE | SWP_MOVE | SWP_SIZE);
+  return frame;
+}

@@ -1,0 +1,208 @@
+// Start and end, the window registry and message delivery.
+#include "pmwindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLocale>
+#include <QTranslator>
+
+#include <unordered_map>
+
+namespace {
+
+struct PmAnchorState {
+  std::unique_ptr<QApplication> ownApplication;
+  std::unique_ptr<QTranslator> translator;
+};
+
+std::unordered_map<PmWindow*, std::unique_ptr<PmWindow>>& Registry() {
+  static std::unordered_map<PmWindow*, std::unique_ptr<PmWindow>> registry;
+  return registry;
+}
+
+PmAnchorState anchorState;
+int argcStore = 1;
+char argv0[] = "zebrolin";
+char* argvStore[] = {argv0, nullptr};
+
+QEventLoop* mainLoop = nullptr;
+bool quitTaken = false;
+
+// WM_QUIT is posted to the queue itself rather than to a window, so that it
+// takes its turn behind the messages posted before it.
+struct QuitReceiver : QObject {
+  bool event(QEvent* e) override {
+    if (e->type() != PmMessageEvent::type()) return QObject::event(e);
+    quitTaken = true;
+    StopAllTimers();
+    CancelAllModals();
+    if (mainLoop) mainLoop->exit(0);
+    return true;
+  }
+};
+std::unique_ptr<QuitReceiver> quitReceiver;
+
+void LoadGermanTranslation() {
+  anchorState.translator = std::make_unique<QTranslator>();
+  // Qt's own texts (file dialog, standard buttons) in German, whatever the
+  // system's locale; the catalogue is compiled into the executable.
+  if (anchorState.translator->load(QStringLiteral(":/i18n/qtbase_de.qm")))
+    QCoreApplication::installTranslator(anchorState.translator.get());
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+}  // namespace
+
+const HWND HWND_DESKTOP = reinterpret_cast<HWND>(std::uintptr_t{1});
+const HWND HWND_TOP = reinterpret_cast<HWND>(std::uintptr_t{3});
+
+QEvent::Type PmMessageEvent::type() {
+  static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return t;
+}
+
+HWND RegisterWindow(std::unique_ptr<PmWindow> window) {
+  HWND hwnd = window.get();
+  Registry().emplace(hwnd, std::move(window));
+  return hwnd;
+}
+
+PmWindow* Valid(HWND hwnd) {
+  auto it = Registry().find(hwnd);
+  return it == Registry().end() ? nullptr : it->second.get();
+}
+
+void UnregisterWindow(HWND hwnd) { Registry().erase(hwnd); }
+
+bool QuitTaken() { return quitTaken; }
+
+HAB WinInitialize(ULONG) {
+  if (!QApplication::instance()) {
+    anchorState.ownApplication = std::make_unique<QApplication>(argcStore, argvStore);
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (!anchorState.translator) LoadGermanTranslation();
+  quitTaken = false;
+  return reinterpret_cast<HAB>(&anchorState);
+}
+
+BOOL WinTerminate(HAB) {
+  if (anchorState.translator) QCoreApplication::removeTranslator(anchorState.translator.get());
+  anchorState.translator.reset();
+  anchorState.ownApplication.reset();
+  return TRUE;
+}
+
+HMQ WinCreateMsgQueue(HAB, LONG) {
+  if (!quitReceiver) quitReceiver = std::make_unique<QuitReceiver>();
+  quitTaken = false;
+  return reinterpret_cast<HMQ>(quitReceiver.get());
+}
+
+BOOL WinDestroyMsgQueue(HMQ) {
+  quitReceiver.reset();
+  return TRUE;
+}
+
+BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG) {
+  // Qt delivers every message as it comes (posted ones in order, paints and
+  // timers as they fall due); this loop hands back only WM_QUIT.
+  if (!quitTaken) {
+    QEventLoop loop;
+    mainLoop = &loop;
+    loop.exec();
+    mainLoop = nullptr;
+  }
+  if (qmsg) *qmsg = QMSG{NULLHANDLE, WM_QUIT, MPVOID, MPVOID, 0, {0, 0}};
+  return FALSE;
+}
+
+MRESULT WinDispatchMsg(HAB, const QMSG* qmsg) {
+  if (!qmsg) return MRFROMLONG(0);
+  return WinSendMsg(qmsg->hwnd, qmsg->msg, qmsg->mp1, qmsg->mp2);
+}
+
+BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_QUIT) {
+    if (!quitReceiver) return FALSE;
+    QCoreApplication::postEvent(quitReceiver.get(), new PmMessageEvent(msg, mp1, mp2));
+    return TRUE;
+  }
+  PmWindow* window = Valid(hwnd);
+  if (!window) return FALSE;
+  // Qt's queue owns the event; it drops it if the window goes first.
+  QCoreApplication::postEvent(window, new PmMessageEvent(msg, mp1, mp2));
+  return TRUE;
+}
+
+MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  PmWindow* window = Valid(hwnd);
+  if (!window) return MRFROMLONG(0);
+  return CallProc(window, msg, mp1, mp2);
+}
+
+bool PmWindow::event(QEvent* e) {
+  if (e->type() != PmMessageEvent::type()) return QObject::event(e);
+  auto* m = static_cast<PmMessageEvent*>(e);
+  CallProc(this, m->msg, m->mp1, m->mp2);
+  return true;
+}
+
+MRESULT CallProc(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (window->proc) return window->proc(window, msg, mp1, mp2);
+  switch (window->kind) {
+    case PmWindow::Kind::Menu: return MenuProc(window, msg, mp1, mp2);
+    case PmWindow::Kind::Control: return ControlProc(window, msg, mp1, mp2);
+    default: return WinDefWindowProc(window, msg, mp1, mp2);
+  }
+}
+
+MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
+  PmWindow* window = Valid(hwnd);
+  if (!window) return MRFROMLONG(0);
+  switch (msg) {
+    case WM_CLOSE:
+      WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);
+      return MRFROMLONG(0);
+    case WM_PAINT: {
+      HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+      GpiErase(hps);
+      WinEndPaint(hps);
+      return MRFROMLONG(0);
+    }
+    default:
+      return MRFROMLONG(0);
+  }
+}
+
+QWidget* PmWidget(HWND hwnd) {
+  PmWindow* window = Valid(hwnd);
+  return window ? window->widget.data() : nullptr;
+}
+
+HWND PmWindowOfWidget(const QWidget* widget) {
+  for (auto& [hwnd, window] : Registry())
+    if (window->widget == widget) return hwnd;
+  return NULLHANDLE;
+}
+
+void PmProcessEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+QWidget* TopLevelOf(HWND owner) {
+  PmWindow* window = Valid(owner);
+  if (!window || !window->widget) return nullptr;
+  return window->widget->window();
+}
+
+BOOL WinIsWindow(HAB, HWND hwnd) { return Valid(hwnd) ? TRUE : FALSE; }
+
+void StopAllTimers() {
+  for (auto& [hwnd, window] : Registry()) {
+    for (auto& [id, qtTimer] : window->timers)
+      if (qtTimer) window->killTimer(qtTimer);
+    window->timers.clear();
+  }
+}

@@ -1,0 +1,219 @@
+// Modal dialogs built from templates in dialog units.
+#include "pmwindow.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QScreen>
+
+namespace {
+
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(HWND hwnd, QWidget* parent) : QDialog(parent), hwnd_(hwnd) {}
+
+  // Escape and the window manager's close come to the dialog procedure as
+  // DID_CANCEL, which decides whether the dialog ends.
+  void reject() override {
+    if (PmWindow* d = Valid(hwnd_))
+      CallProc(d, WM_COMMAND, MPFROMSHORT(USHORT(DID_CANCEL)), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+// Dialog units: a quarter of the font's average character width across, an
+// eighth of its height up, so dialogs grow with the font and screen scale.
+struct DialogUnits {
+  double x;
+  double y;
+  int Px(int du) const { return int(du * x + 0.5); }
+  int Py(int du) const { return int(du * y + 0.5); }
+};
+
+DialogUnits UnitsFor(const QFont& font) {
+  QFontMetricsF fm(font);
+  const double average =
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+  return DialogUnits{average / 4.0, fm.height() / 8.0};
+}
+
+Qt::Alignment AlignmentOf(ULONG style) {
+  if (style & DT_CENTER) return Qt::AlignHCenter | Qt::AlignTop;
+  if (style & DT_RIGHT) return Qt::AlignRight | Qt::AlignTop;
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* CreateControl(HWND dialog, const DlgItemTemplate& t, QWidget* parent) {
+  const QString text = QString::fromUtf8(t.text ? t.text : "");
+  const std::string cls = t.windowClass ? t.windowClass : "";
+  if (cls == WC_STATIC) {
+    if ((t.style & 0xFF) == SS_FGNDFRAME) {
+      auto* frame = new QFrame(parent);
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      return frame;
+    }
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // word-file texts are never markup
+    label->setAlignment(AlignmentOf(t.style));
+    return label;
+  }
+  if (cls == WC_ENTRYFIELD) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setMaxLength(ENTRYFIELD_DEFAULT_LIMIT);
+    if (t.style & ES_AUTOTAB) {
+      // A full field hands the focus on to the next control.
+      QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+        if (edit->text().size() >= edit->maxLength()) edit->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+      });
+    }
+    return edit;
+  }
+  if (cls == WC_BUTTON) {
+    const ULONG kind = t.style & BS_PRIMARYSTYLES;
+    QAbstractButton* button = nullptr;
+    if (kind == BS_AUTORADIOBUTTON || kind == BS_RADIOBUTTON) button = new QRadioButton(parent);
+    else if (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX) button = new QCheckBox(parent);
+    else button = new QPushButton(parent);
+    button->setText(MnemonicText(t.text));
+    if (auto* push = qobject_cast<QPushButton*>(button)) {
+      push->setDefault(t.style & BS_DEFAULT);
+      const USHORT id = USHORT(t.id);
+      QObject::connect(push, &QPushButton::clicked, push, [dialog, id] {
+        WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+      });
+    }
+    return button;
+  }
+  return new QWidget(parent);
+}
+
+Qt::FocusPolicy FocusPolicyOf(const DlgItemTemplate& t, QWidget* w) {
+  if (t.style & WS_TABSTOP) return Qt::StrongFocus;
+  if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)) return Qt::ClickFocus;
+  return Qt::NoFocus;
+}
+
+const DialogTemplate* FindTemplate(HMODULE resources, ULONG id) {
+  for (const DialogTemplate& t : ModuleOf(resources).dialogs)
+    if (t.id == id && !t.items.empty()) return &t;
+  return nullptr;
+}
+
+HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& firstTabStop) {
+  const DlgItemTemplate& frameItem = tmpl.items.front();
+  HWND hwnd = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Dialog, ULONG(frameItem.id), proc));
+  PmWindow* d = Valid(hwnd);
+  d->owner = owner;
+  d->windowClass = WC_FRAME;
+  d->style = frameItem.style;
+  auto* dialog = new DialogWidget(hwnd, TopLevelOf(owner));
+  d->widget = dialog;
+
+  Qt::WindowFlags wf = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (frameItem.frameFlags & FCF_SYSMENU) wf |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  dialog->setWindowFlags(wf);
+  dialog->setWindowTitle(QString::fromUtf8(frameItem.text ? frameItem.text : ""));
+
+  const DialogUnits du = UnitsFor(dialog->font());
+  const int width = du.Px(frameItem.cx);
+  const int height = du.Py(frameItem.cy);
+  dialog->setFixedSize(width, height);
+
+  QButtonGroup* group = nullptr;
+  firstTabStop = nullptr;
+  for (size_t i = 1; i < tmpl.items.size(); ++i) {
+    const DlgItemTemplate& t = tmpl.items[i];
+    QWidget* w = CreateControl(hwnd, t, dialog);
+    // Pixel edges are rounded from dialog units, so neighbours stay neighbours.
+    int left = du.Px(t.x), bottom = du.Py(t.y);
+    int right = du.Px(t.x + t.cx), top = du.Py(t.y + t.cy);
+    if (std::string(t.windowClass) == WC_ENTRYFIELD && (t.style & ES_MARGIN)) {
+      const int m = du.Py(2);
+      left -= m; right += m; bottom -= m; top += m;
+    }
+    w->setGeometry(ToQtRect(height, left, bottom, right - left, top - bottom));
+    w->setFocusPolicy(FocusPolicyOf(t, w));
+    if (t.accessibleName) w->setAccessibleName(QString::fromUtf8(t.accessibleName));
+    if (!firstTabStop && (t.style & WS_TABSTOP)) firstTabStop = w;
+
+    // WS_GROUP starts a group; its radio buttons keep one checked.
+    if (t.style & WS_GROUP) group = nullptr;
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+      if (!group) group = new QButtonGroup(dialog);
+      group->addButton(radio);
+    }
+
+    HWND control = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Control, ULONG(USHORT(t.id)), nullptr));
+    PmWindow* c = Valid(control);
+    c->parent = hwnd;
+    c->owner = hwnd;
+    c->windowClass = t.windowClass;
+    c->style = t.style;
+    c->widget = w;
+    d->children.push_back(control);
+  }
+
+  // Parent HWND_DESKTOP: the template's position counts from the screen's lower left.
+  QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+  const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  dialog->move(desk.topLeft() +
+               ToQtRect(desk.height(), du.Px(frameItem.x), du.Py(frameItem.y), width, height).topLeft());
+  return hwnd;
+}
+
+}  // namespace
+
+ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dialogId, PVOID createParams) {
+  const DialogTemplate* tmpl = FindTemplate(resources, dialogId);
+  if (!tmpl || QuitTaken()) return DID_ERROR;
+
+  QWidget* firstTabStop = nullptr;
+  HWND hwnd = BuildDialog(*tmpl, owner, dialogProc, firstTabStop);
+  auto* dialog = static_cast<QDialog*>(PmWidget(hwnd));
+
+  const MRESULT focusChanged =
+      CallProc(Valid(hwnd), WM_INITDLG, MPFROMP(PmWindowOfWidget(firstTabStop)), MPFROMP(createParams));
+  if (!LONGFROMMR(focusChanged) && firstTabStop) firstTabStop->setFocus(Qt::TabFocusReason);
+
+  ModalRun run;
+  run.info = ModalInfo{ModalKind::Dialog, hwnd, dialog, dialogId, dialog->windowTitle().toStdString(), {}, 0, {}};
+  QPointer<QDialog> guard = dialog;
+  run.end = [hwnd](ULONG result) { WinDismissDlg(hwnd, result); };
+  const int result = RunModal(dialog, run, [guard] { return guard ? guard->exec() : int(DID_ERROR); });
+  WinDestroyWindow(hwnd);
+  return ULONG(result);
+}
+
+BOOL WinDismissDlg(HWND hwnd, ULONG result) {
+  PmWindow* d = Valid(hwnd);
+  auto* dialog = d ? qobject_cast<QDialog*>(d->widget.data()) : nullptr;
+  if (!dialog) return FALSE;
+  dialog->done(int(result));
+  return TRUE;
+}
+
+MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
+  switch (msg) {
+    case WM_COMMAND:
+      WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
+      return MRFROMLONG(0);
+    case WM_INITDLG:
+      return MRFROMLONG(FALSE);
+    default:
+      return MRFROMLONG(0);
+  }
+}
+
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG itemId, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  return WinSendMsg(WinWindowFromID(dialog, itemId), msg, mp1, mp2);
+}

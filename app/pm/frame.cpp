@@ -1,0 +1,268 @@
+// Window classes, the standard frame window with its client, and window
+// relations.
+#include "pmwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <unordered_map>
+
+namespace {
+
+// What the old frame spent around its client: a one-pixel border, a title bar
+// and a menu bar. The client keeps the size it had inside a frame of a given
+// outer size, whatever the window manager draws around it now.
+constexpr int kBorder = 1;
+constexpr int kTitleBarHeight = 20;
+constexpr int kMenuBarHeight = 20;
+
+struct WindowClass {
+  PFNWP proc;
+  ULONG style;
+};
+
+std::unordered_map<std::string, WindowClass>& Classes() {
+  static std::unordered_map<std::string, WindowClass> classes;
+  return classes;
+}
+
+class ClientWidget : public QWidget {
+ public:
+  explicit ClientWidget(HWND hwnd) : hwnd_(hwnd) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override { DeliverPaint(hwnd_, e); }
+
+ private:
+  HWND hwnd_;
+};
+
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(HWND hwnd) : hwnd_(hwnd) {}
+  HWND client = NULLHANDLE;
+
+ protected:
+  // The window manager's close reaches the client as WM_CLOSE; the program
+  // decides what happens, so nothing closes behind its back.
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    WinSendMsg(client ? client : hwnd_, WM_CLOSE, MPVOID, MPVOID);
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+QIcon LoadIcon(const ResourceModule& module, ULONG id) {
+  QIcon icon;
+  for (const PictureResource& r : module.icons)
+    if (r.id == id) icon.addFile(QString::fromUtf8(r.path));
+  return icon;
+}
+
+QSize ClientSizeForFrame(HWND frame, int cx, int cy) {
+  PmWindow* f = Valid(frame);
+  int chrome = kBorder * 2;
+  int height = cy - chrome;
+  if (f->style & FCF_TITLEBAR) height -= kTitleBarHeight;
+  if (WinWindowFromID(frame, FID_MENU)) height -= kMenuBarHeight;
+  return QSize(std::max(0, cx - chrome), std::max(0, height));
+}
+
+void DestroyTree(HWND hwnd) {
+  PmWindow* window = Valid(hwnd);
+  if (!window) return;
+  for (HWND child : std::vector<HWND>(window->children)) DestroyTree(child);
+  WinSendMsg(hwnd, WM_DESTROY, MPVOID, MPVOID);
+  for (auto& [id, qtTimer] : window->timers)
+    if (qtTimer) window->killTimer(qtTimer);
+  window->timers.clear();
+  if (PmWindow* parent = Valid(window->parent)) {
+    auto& siblings = parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+  }
+  UnregisterWindow(hwnd);
+}
+
+}  // namespace
+
+const PCSZ WC_FRAME = "#frame";
+const PCSZ WC_STATIC = "#static";
+const PCSZ WC_BUTTON = "#button";
+const PCSZ WC_ENTRYFIELD = "#entryfield";
+
+BOOL WinRegisterClass(HAB, PCSZ className, PFNWP proc, ULONG classStyle, ULONG) {
+  if (!className || !proc) return FALSE;
+  Classes()[className] = WindowClass{proc, classStyle};
+  return TRUE;
+}
+
+HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ className, PCSZ title,
+                        ULONG clientStyle, HMODULE resources, ULONG resourceId, HWND* client) {
+  const ULONG flags = createFlags ? *createFlags : 0;
+  const ResourceModule& module = ModuleOf(resources);
+
+  auto frameWindow = std::make_unique<PmWindow>(PmWindow::Kind::Frame, resourceId, nullptr);
+  HWND frame = RegisterWindow(std::move(frameWindow));
+  PmWindow* f = Valid(frame);
+  f->style = flags;
+  f->windowClass = WC_FRAME;
+  auto* frameWidget = new FrameWidget(frame);
+  f->widget = frameWidget;
+
+  Qt::WindowFlags wf = Qt::Window | Qt::CustomizeWindowHint;
+  if (flags & FCF_TITLEBAR) wf |= Qt::WindowTitleHint;
+  if (flags & FCF_SYSMENU) wf |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (flags & FCF_MINBUTTON) wf |= Qt::WindowMinimizeButtonHint;
+  if (flags & FCF_MAXBUTTON) wf |= Qt::WindowMaximizeButtonHint;
+  frameWidget->setWindowFlags(wf);
+  frameWidget->setWindowTitle(QString::fromUtf8(title ? title : ""));
+  frameWidget->setAccessibleName(frameWidget->windowTitle());
+  if (flags & FCF_ICON) frameWidget->setWindowIcon(LoadIcon(module, resourceId));
+
+  auto* layout = new QVBoxLayout(frameWidget);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (!(flags & FCF_SIZEBORDER)) layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  HWND menu = NULLHANDLE;
+  if (flags & FCF_MENU) {
+    for (const MenuTemplate& m : module.menus)
+      if (m.id == resourceId) menu = CreateMenuWindow(frame, m);
+    if (PmWindow* mw = Valid(menu)) layout->setMenuBar(qobject_cast<QMenuBar*>(mw->widget.data()));
+  }
+
+  HWND clientHwnd = NULLHANDLE;
+  auto cls = className ? Classes().find(className) : Classes().end();
+  if (cls != Classes().end()) {
+    clientHwnd = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Client, FID_CLIENT,
+                                                           cls->second.proc));
+    PmWindow* c = Valid(clientHwnd);
+    c->windowClass = className;
+    c->style = clientStyle;
+    c->parent = frame;
+    c->owner = frame;
+    f->children.push_back(clientHwnd);
+    auto* clientWidget = new ClientWidget(clientHwnd);
+    c->widget = clientWidget;
+    frameWidget->client = clientHwnd;
+    layout->addWidget(clientWidget);
+    clientWidget->setFixedSize(ClientSizeForFrame(frame, 0, 0).expandedTo(QSize(1, 1)));
+  }
+
+  if (flags & FCF_ACCELTABLE) {
+    for (const AccelTableTemplate& t : module.accelTables)
+      if (t.id == resourceId) InstallAccelerators(frame, clientHwnd, menu, t);
+  }
+
+  if (client) *client = clientHwnd;
+  if (PmWindow* c = Valid(clientHwnd)) CallProc(c, WM_CREATE, MPVOID, MPVOID);
+
+  // Shown once the message loop runs, after the program has placed it.
+  if (frameStyle & WS_VISIBLE) {
+    QMetaObject::invokeMethod(frameWidget, [frameWidget] {
+      if (!frameWidget->isVisible()) frameWidget->show();
+    }, Qt::QueuedConnection);
+  }
+  return frame;
+}
+
+BOOL WinSetWindowPos(HWND hwnd, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG flags) {
+  PmWindow* window = Valid(hwnd);
+  if (!window || !window->widget) return FALSE;
+  QWidget* w = window->widget;
+  if ((flags & SWP_SIZE) && window->kind == PmWindow::Kind::Frame) {
+    if (PmWindow* c = Valid(WinWindowFromID(hwnd, FID_CLIENT))) {
+      c->widget->setFixedSize(ClientSizeForFrame(hwnd, cx, cy));
+      CallProc(c, WM_SIZE, MPVOID, MPFROM2SHORT(USHORT(c->widget->width()), USHORT(c->widget->height())));
+    }
+    w->adjustSize();
+  } else if (flags & SWP_SIZE) {
+    w->resize(cx, cy);
+  }
+  if (flags & SWP_MOVE) {
+    // Desktop positions count from the screen's lower left.
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int outerHeight = (flags & SWP_SIZE) ? cy : w->frameGeometry().height();
+    w->move(desk.topLeft() + ToQtRect(desk.height(), x, y, 1, outerHeight).topLeft());
+  }
+  if (flags & (SWP_SHOW | SWP_ACTIVATE)) w->show();
+  if (flags & SWP_HIDE) w->hide();
+  if (flags & SWP_ACTIVATE) {
+    w->raise();
+    w->activateWindow();
+  }
+  return TRUE;
+}
+
+BOOL WinDestroyWindow(HWND hwnd) {
+  PmWindow* window = Valid(hwnd);
+  if (!window) return FALSE;
+  QPointer<QWidget> widget = window->widget;
+  DestroyTree(hwnd);
+  delete widget.data();
+  return TRUE;
+}
+
+HWND WinQueryWindow(HWND hwnd, LONG relation) {
+  PmWindow* window = Valid(hwnd);
+  if (!window) return NULLHANDLE;
+  switch (relation) {
+    case QW_PARENT: return window->parent;
+    case QW_OWNER: return window->owner;
+    default: return NULLHANDLE;
+  }
+}
+
+HWND WinWindowFromID(HWND parent, ULONG id) {
+  PmWindow* window = Valid(parent);
+  if (!window) return NULLHANDLE;
+  for (HWND child : window->children)
+    if (Valid(child)->id == id) return child;
+  return NULLHANDLE;
+}
+
+BOOL WinSetWindowText(HWND hwnd, PCSZ text) {
+  PmWindow* window = Valid(hwnd);
+  if (!window || !window->widget) return FALSE;
+  const QString s = QString::fromUtf8(text ? text : "");
+  QWidget* w = window->widget;
+  if (auto* label = qobject_cast<QLabel*>(w)) label->setText(s);
+  else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(s);
+  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(MnemonicText(text));
+  else w->setWindowTitle(s);
+  return TRUE;
+}
+
+LONG WinQueryWindowText(HWND hwnd, LONG bufferSize, PSZ buffer) {
+  PmWindow* window = Valid(hwnd);
+  QString s;
+  if (window && window->widget) {
+    QWidget* w = window->widget;
+    if (auto* label = qobject_cast<QLabel*>(w)) s = label->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) s = edit->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) s = button->text();
+    else s = w->windowTitle();
+  }
+  return CopyUtf8(s.toUtf8(), bufferSize, buffer);
+}
+
+BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
+  PmWindow* window = Valid(hwnd);
+  if (!window || !window->widget || !rect) return FALSE;
+  *rect = RECTL{0, 0, window->widget->width(), window->widget->height()};
+  return TRUE;
+}

@@ -1,0 +1,156 @@
+// The frame's menu bar and accelerator table, built from resource tables.
+// Choices reach the client as posted WM_COMMAND (or WM_HELP) messages.
+#include "pmwindow.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace {
+
+const char* const kItemId = "pmItemId";
+
+void PostChoice(HWND client, USHORT id, ULONG style, USHORT source) {
+  const ULONG msg = (style & MIS_HELP) ? WM_HELP : WM_COMMAND;
+  WinPostMsg(client, msg, MPFROMSHORT(id), MPFROM2SHORT(source, FALSE));
+}
+
+QAction* AddItem(QWidget* container, const MenuItemTemplate& item, HWND frame) {
+  QAction* action = nullptr;
+  if (item.style & MIS_SEPARATOR) {
+    action = new QAction(container);
+    action->setSeparator(true);
+  } else {
+    action = new QAction(MnemonicText(item.text), container);
+  }
+  action->setProperty(kItemId, int(item.id));
+  action->setEnabled(!(item.attribute & MIA_DISABLED));
+  if (item.attribute & MIA_CHECKED) {
+    action->setCheckable(true);
+    action->setChecked(true);
+  }
+  if (!(item.style & (MIS_SEPARATOR | MIS_SUBMENU))) {
+    const USHORT id = USHORT(item.id);
+    const ULONG style = item.style;
+    QObject::connect(action, &QAction::triggered, action, [frame, id, style] {
+      PostChoice(WinWindowFromID(frame, FID_CLIENT), id, style, CMDSRC_MENU);
+    });
+  }
+  container->addAction(action);
+  return action;
+}
+
+QAction* FindItem(const QList<QAction*>& actions, USHORT id, bool includeSubmenus) {
+  for (QAction* a : actions) {
+    if (a->property(kItemId).toInt() == SHORT(id) && !a->isSeparator()) return a;
+    if (includeSubmenus && a->menu()) {
+      if (QAction* found = FindItem(a->menu()->actions(), id, true)) return found;
+    }
+  }
+  return nullptr;
+}
+
+QKeySequence KeyOf(const AccelEntry& e) {
+  int key = 0;
+  if (e.flags & AF_VIRTUALKEY) {
+    switch (e.key) {
+      case VK_F1: key = Qt::Key_F1; break;
+      case VK_F2: key = Qt::Key_F2; break;
+      case VK_F3: key = Qt::Key_F3; break;
+      case VK_F4: key = Qt::Key_F4; break;
+      case VK_F5: key = Qt::Key_F5; break;
+      case VK_ENTER: key = Qt::Key_Return; break;
+      case VK_ESC: key = Qt::Key_Escape; break;
+      default: return QKeySequence();
+    }
+  } else {
+    key = QChar(e.key).toUpper().unicode();
+  }
+  if (e.flags & AF_ALT) key |= Qt::ALT;
+  if (e.flags & AF_CONTROL) key |= Qt::CTRL;
+  if (e.flags & AF_SHIFT) key |= Qt::SHIFT;
+  return QKeySequence(key);
+}
+
+}  // namespace
+
+HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu) {
+  HWND hwnd = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Menu, FID_MENU, nullptr));
+  PmWindow* m = Valid(hwnd);
+  m->parent = frame;
+  m->owner = frame;
+  Valid(frame)->children.push_back(hwnd);
+  auto* bar = new QMenuBar();
+  bar->setNativeMenuBar(false);
+  m->widget = bar;
+
+  QMenu* submenu = nullptr;
+  for (const MenuItemTemplate& item : menu.items) {
+    if (item.level == 0) {
+      QAction* action = AddItem(bar, item, frame);
+      submenu = nullptr;
+      if (item.style & MIS_SUBMENU) {
+        submenu = new QMenu(action->text(), bar);
+        action->setMenu(submenu);
+      }
+    } else if (submenu) {
+      AddItem(submenu, item, frame);
+    }
+  }
+  return hwnd;
+}
+
+MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  auto* bar = qobject_cast<QMenuBar*>(menu->widget.data());
+  if (!bar) return MRFROMLONG(0);
+  switch (msg) {
+    case MM_SETITEMATTR: {
+      QAction* a = FindItem(bar->actions(), SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
+      if (!a) return MRFROMLONG(FALSE);
+      const USHORT mask = SHORT1FROMMP(mp2);
+      const USHORT value = SHORT2FROMMP(mp2);
+      if (mask & MIA_DISABLED) a->setEnabled(!(value & MIA_DISABLED));
+      if (mask & MIA_CHECKED) {
+        a->setCheckable(true);
+        a->setChecked(value & MIA_CHECKED);
+      }
+      return MRFROMLONG(TRUE);
+    }
+    case MM_QUERYITEMATTR: {
+      QAction* a = FindItem(bar->actions(), SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
+      if (!a) return MRFROMLONG(0);
+      USHORT attr = 0;
+      if (!a->isEnabled()) attr |= MIA_DISABLED;
+      if (a->isChecked()) attr |= MIA_CHECKED;
+      return MRFROMSHORT(attr & SHORT1FROMMP(mp2));
+    }
+    case MM_QUERYITEMCOUNT:
+      return MRFROMLONG(ULONG(bar->actions().size()));
+    default:
+      return MRFROMLONG(0);
+  }
+}
+
+bool IsMenuItemEnabled(HWND menu, USHORT id) {
+  PmWindow* m = Valid(menu);
+  auto* bar = m ? qobject_cast<QMenuBar*>(m->widget.data()) : nullptr;
+  if (!bar) return true;
+  QAction* a = FindItem(bar->actions(), id, true);
+  return !a || a->isEnabled();
+}
+
+void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTemplate& table) {
+  QWidget* frameWidget = PmWidget(frame);
+  for (const AccelEntry& e : table.entries) {
+    auto* shortcut = new QShortcut(KeyOf(e), frameWidget);
+    shortcut->setContext(Qt::WindowShortcut);
+    const USHORT command = e.command;
+    QObject::connect(shortcut, &QShortcut::activated, frameWidget, [client, menu, command] {
+      // A key whose menu item is disabled does nothing, as its item does.
+      if (!IsMenuItemEnabled(menu, command)) return;
+      PostChoice(client, command, 0, CMDSRC_ACCELERATOR);
+    });
+  }
+}

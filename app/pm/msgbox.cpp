@@ -1,0 +1,78 @@
+// Message boxes: text, title, buttons and icon from the style bits, with
+// button texts of our own in German.
+#include "pmwindow.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+struct BoxButton {
+  ULONG id;
+  const char* text;
+  QMessageBox::ButtonRole role;
+};
+
+std::vector<BoxButton> ButtonsOf(ULONG style) {
+  const BoxButton ok{MBID_OK, "OK", QMessageBox::AcceptRole};
+  const BoxButton cancel{MBID_CANCEL, "Abbrechen", QMessageBox::RejectRole};
+  const BoxButton yes{MBID_YES, "&Ja", QMessageBox::YesRole};
+  const BoxButton no{MBID_NO, "&Nein", QMessageBox::NoRole};
+  const BoxButton retry{MBID_RETRY, "&Wiederholen", QMessageBox::AcceptRole};
+  const BoxButton abort{MBID_ABORT, "A&bbruch", QMessageBox::RejectRole};
+  const BoxButton ignore{MBID_IGNORE, "&Ignorieren", QMessageBox::AcceptRole};
+  switch (style & MB_BUTTONMASK) {
+    case MB_OKCANCEL: return {ok, cancel};
+    case MB_RETRYCANCEL: return {retry, cancel};
+    case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
+    case MB_YESNO: return {yes, no};
+    case MB_YESNOCANCEL: return {yes, no, cancel};
+    case MB_CANCEL: return {cancel};
+    default: return {ok};
+  }
+}
+
+QMessageBox::Icon IconOf(ULONG style) {
+  switch (style & MB_ICONMASK) {
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_INFORMATION: return QMessageBox::Information;
+    case MB_ERROR: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style) {
+  if (QuitTaken()) return MBID_ERROR;
+  QMessageBox box(TopLevelOf(owner));
+  box.setWindowTitle(QString::fromUtf8(title ? title : ""));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromUtf8(text ? text : ""));
+  box.setIcon(IconOf(style));
+
+  std::vector<std::pair<QPushButton*, ULONG>> buttons;
+  for (const BoxButton& b : ButtonsOf(style)) {
+    QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+    button->setAccessibleName(QString::fromUtf8(b.text).remove(u'&'));
+    buttons.emplace_back(button, b.id);
+  }
+  box.setDefaultButton(buttons.front().first);
+
+  ULONG forced = 0;
+  ModalRun run;
+  run.info = ModalInfo{ModalKind::MessageBox, NULLHANDLE, &box, 0, box.windowTitle().toStdString(),
+                       box.text().toStdString(), style, {}};
+  run.end = [&box, &forced](ULONG result) {
+    forced = result;
+    box.done(0);
+  };
+  RunModal(&box, run, [&box] { return box.exec(); });
+  if (forced) return forced;
+  for (const auto& [button, id] : buttons)
+    if (box.clickedButton() == button) return id;
+  return MBID_ERROR;
+}

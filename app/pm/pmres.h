@@ -1,0 +1,74 @@
+// Resource tables: menus, accelerator tables, dialog templates, icons and
+// bitmaps, as data the layer reads. A module is one set of them; the
+// program's own is the one a null module handle names.
+#pragma once
+
+#include "pmtypes.h"
+
+#include <vector>
+
+// One menu item. Level 0 items stand in the menu bar; level 1 items belong
+// to the submenu of the nearest level-0 item before them that has MIS_SUBMENU.
+struct MenuItemTemplate {
+  int level;
+  SHORT id;  // -1 for items without an id (separators)
+  PCSZ text;
+  ULONG style;
+  USHORT attribute;
+};
+
+struct MenuTemplate {
+  ULONG id;
+  std::vector<MenuItemTemplate> items;
+};
+
+struct AccelEntry {
+  USHORT flags;
+  USHORT key;
+  USHORT command;
+};
+
+struct AccelTableTemplate {
+  ULONG id;
+  std::vector<AccelEntry> entries;
+};
+
+// One window of a dialog: the first item is the dialog frame itself, the
+// others are its controls in creation (and tab) order. Positions and sizes are
+// dialog units from the lower left of the dialog.
+struct DlgItemTemplate {
+  PCSZ windowClass;
+  SHORT id;  // -1 for controls without an id
+  PCSZ text;
+  SHORT x;
+  SHORT y;
+  SHORT cx;
+  SHORT cy;
+  ULONG style;
+  ULONG frameFlags;  // for the frame item only
+  // What a screen reader calls a control that shows no label of its own.
+  PCSZ accessibleName = nullptr;
+};
+
+struct DialogTemplate {
+  ULONG id;
+  std::vector<DlgItemTemplate> items;
+};
+
+// Pictures are files compiled into the executable (Qt resource paths).
+struct PictureResource {
+  ULONG id;
+  PCSZ path;
+};
+
+struct ResourceModule {
+  std::vector<MenuTemplate> menus;
+  std::vector<AccelTableTemplate> accelTables;
+  std::vector<DialogTemplate> dialogs;
+  // An icon id may appear several times, once per rendition size.
+  std::vector<PictureResource> icons;
+  std::vector<PictureResource> bitmaps;
+};
+
+// The program's own resources, defined by the resources library.
+const ResourceModule& ExecutableResources();

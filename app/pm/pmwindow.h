@@ -1,0 +1,93 @@
+// Inside the layer: what stands behind a window handle, and the layer's
+// shared state. Only the layer's own files include this.
+#pragma once
+
+#include "pm.h"
+#include "pmtest.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPaintEvent;
+
+struct PmWindow : QObject {
+  enum class Kind { Frame, Client, Menu, Dialog, Control };
+
+  PmWindow(Kind kind, ULONG id, PFNWP proc) : kind(kind), id(id), proc(proc) {}
+  bool event(QEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+
+  Kind kind;
+  ULONG id;
+  PFNWP proc;  // null: the layer's own procedure for the kind
+  HWND parent = NULLHANDLE;
+  HWND owner = NULLHANDLE;
+  std::vector<HWND> children;
+  QPointer<QWidget> widget;
+  std::string windowClass;
+  ULONG style = 0;
+  std::map<ULONG, int> timers;  // our timer id -> Qt timer id (0 when manual)
+  QPaintEvent* paintEvent = nullptr;  // set while a WM_PAINT is delivered
+};
+
+// A message posted to a window, carried through Qt's event queue so that
+// every nested modal loop delivers it in order.
+struct PmMessageEvent : QEvent {
+  static QEvent::Type type();
+  PmMessageEvent(ULONG msg, MPARAM mp1, MPARAM mp2) : QEvent(type()), msg(msg), mp1(mp1), mp2(mp2) {}
+  ULONG msg;
+  MPARAM mp1;
+  MPARAM mp2;
+};
+
+// Window registry: handles are valid from creation to WinDestroyWindow.
+HWND RegisterWindow(std::unique_ptr<PmWindow> window);
+PmWindow* Valid(HWND hwnd);
+void UnregisterWindow(HWND hwnd);
+MRESULT CallProc(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2);
+// The top-level widget a modal box or dialog owned by this window belongs to.
+QWidget* TopLevelOf(HWND owner);
+
+// The one place where lower-left coordinates become Qt's top-left ones:
+// a rectangle (x, y, cx, cy) with its lower-left corner at (x, y) inside a
+// container of the given height.
+QRect ToQtRect(int containerHeight, int x, int y, int cx, int cy);
+QRect ToQtRect(int containerHeight, const RECTL& rect);
+RECTL FromQtRect(int containerHeight, const QRect& rect);
+// Menu and button texts: '~' marks the mnemonic, which Qt writes as '&'.
+QString MnemonicText(PCSZ text);
+// Copies UTF-8 text into a buffer of bufferSize bytes with a NUL, never
+// cutting a character in two; returns the bytes copied.
+LONG CopyUtf8(const QByteArray& utf8, LONG bufferSize, PSZ buffer);
+const ResourceModule& ModuleOf(HMODULE resources);
+
+// Modal boxes and dialogs: runs one, calling the test hook from inside its
+// loop; returns its result. Every modal is cancelled once WM_QUIT was taken.
+struct ModalRun {
+  ModalInfo info;
+  std::function<void(ULONG)> end;  // ends the modal with a result
+};
+int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec);
+bool QuitTaken();
+void CancelAllModals();
+void StopAllTimers();
+
+// Menu and accelerators of a frame.
+HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu);
+void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTemplate& table);
+MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT ControlProc(PmWindow* control, ULONG msg, MPARAM mp1, MPARAM mp2);
+bool IsMenuItemEnabled(HWND menu, USHORT id);
+
+// Paint support for the client widget.
+void DeliverPaint(HWND hwnd, QPaintEvent* e);
+void ReleaseAllPresSpaces(QWidget* widget);

@@ -1,0 +1,39 @@
+// Inside the layer: a presentation space, the drawing state over a Qt
+// painter, and a loaded bitmap.
+#pragma once
+
+#include "pmwindow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+struct PmPresSpace {
+  HWND hwnd = NULLHANDLE;
+  std::unique_ptr<QPainter> painter;  // null: a space that draws nothing
+  int height = 0;                     // of the window, for the flip
+  LONG colour = CLR_DEFAULT;
+  LONG backColour = CLR_DEFAULT;
+  LONG backMix = BM_DEFAULT;
+  LONG pattern = PATSYM_DEFAULT;
+  LONG lineWidthGeom = 1;
+  LONG lineEnd = LINEEND_DEFAULT;
+  POINTL current{0, 0};
+  bool inPath = false;
+  QPainterPath path;
+  ARCPARAMS arc{1, 1, 0, 0};
+};
+
+struct PmBitmap {
+  QPixmap pixmap;
+};
+
+// Presentation spaces and bitmaps are valid until released or deleted.
+PmPresSpace* ValidPs(HPS hps);
+PmBitmap* ValidBitmap(HBITMAP bitmap);
+HBITMAP RegisterBitmap(std::unique_ptr<PmBitmap> bitmap);
+// The centre of a client pixel, and the baseline of text standing on a row.
+QPointF PixelCentre(const PmPresSpace& ps, const POINTL& point);
+QPointF Baseline(const PmPresSpace& ps, const POINTL& point);
+QColor ForegroundColour(const PmPresSpace& ps, LONG colour);
+QColor BackgroundColour(const PmPresSpace& ps, LONG colour);

@@ -1,0 +1,52 @@
+// Window timers: WM_TIMER to the window every period until stopped, also
+// while a modal box or dialog runs its own loop.
+#include "pmwindow.h"
+
+#include <QTimerEvent>
+
+namespace {
+bool manualTimers = false;
+}
+
+void PmSetManualTimers(bool manual) { manualTimers = manual; }
+
+ULONG WinStartTimer(HAB, HWND hwnd, ULONG timerId, ULONG milliseconds) {
+  PmWindow* window = Valid(hwnd);
+  if (!window || QuitTaken()) return 0;
+  // Starting a running timer again restarts its period.
+  auto it = window->timers.find(timerId);
+  if (it != window->timers.end() && it->second) window->killTimer(it->second);
+  window->timers[timerId] = manualTimers ? 0 : window->startTimer(int(milliseconds), Qt::PreciseTimer);
+  return timerId;
+}
+
+BOOL WinStopTimer(HAB, HWND hwnd, ULONG timerId) {
+  PmWindow* window = Valid(hwnd);
+  if (!window) return FALSE;
+  auto it = window->timers.find(timerId);
+  if (it == window->timers.end()) return FALSE;
+  if (it->second) window->killTimer(it->second);
+  window->timers.erase(it);
+  return TRUE;
+}
+
+void PmWindow::timerEvent(QTimerEvent* e) {
+  for (const auto& [id, qtTimer] : timers) {
+    if (qtTimer == e->timerId()) {
+      CallProc(this, WM_TIMER, MPFROMSHORT(USHORT(id)), MPVOID);
+      return;
+    }
+  }
+}
+
+bool PmTimerRunning(HWND hwnd, ULONG timerId) {
+  PmWindow* window = Valid(hwnd);
+  return window && window->timers.count(timerId) != 0;
+}
+
+bool PmFireTimer(HWND hwnd, ULONG timerId) {
+  PmWindow* window = Valid(hwnd);
+  if (!window || !window->timers.count(timerId)) return false;
+  CallProc(window, WM_TIMER, MPFROMSHORT(USHORT(timerId)), MPVOID);
+  return true;
+}

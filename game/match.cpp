@@ -1,0 +1,20 @@
+// The state of the running match, its reset and the final score text.
+#include "match.h"
+
+#include <cstdio>
+
+MatchState match = INITIAL_MATCH;
+
+void ResetMatch(HWND client) {
+  match.playPos = KICK_OFF;
+  match.computerScore = 0;
+  match.playerScore = 0;
+  match.currentIndex = 0;
+  WinInvalidateRect(client, nullptr, TRUE);
+}
+
+void FormatFinalScore(char (&text)[FINAL_SCORE_SIZE]) {
+  // Bounded: scores beyond eight digits together are cut, never overflow.
+  std::snprintf(text, sizeof text, "\nDer Spielstand war: Spieler %01d - Computer %01d",
+                int(match.playerScore), int(match.computerScore));
+}

@@ -1,0 +1,50 @@
+// The match: its state, the turn (asking an entry, movement, goals, next
+// entry), the two dialogs and the drawing of the playfield.
+#pragma once
+
+#include "pm.h"
+
+constexpr LONG MODE_RANDOM = 0;
+constexpr LONG MODE_IN_ORDER = 1;
+
+constexpr POINTL KICK_OFF{202, 156};
+
+struct MatchState {
+  POINTL playPos;         // lower left of the group: the first figure's foot
+  LONG lastAnswerRight;   // 1 when the latest confirmed answer was right
+  LONG mode;              // MODE_RANDOM or MODE_IN_ORDER
+  LONG computerScore;
+  LONG playerScore;
+  LONG currentIndex;      // the entry the next question shows
+};
+
+extern MatchState match;
+// The state at program start.
+constexpr MatchState INITIAL_MATCH{KICK_OFF, 0, MODE_RANDOM, 0, 0, 0};
+
+// Scores to 0, the group to the kick-off point, the first entry next; then
+// the whole window is painted again. Mode, last answer and words stay.
+void ResetMatch(HWND client);
+
+// "\nDer Spielstand war: Spieler %d - Computer %d" in a 50-byte buffer.
+constexpr int FINAL_SCORE_SIZE = 50;
+void FormatFinalScore(char (&text)[FINAL_SCORE_SIZE]);
+
+// Timers of the turn.
+constexpr ULONG TID_MOVE = 60;
+constexpr ULONG TID_TURN_END = 61;
+constexpr ULONG MOVE_PERIOD_MS = 200;
+constexpr ULONG TURN_PERIOD_MS = 1000;
+
+void AskEntry(HWND client);     // command 20
+void StartMove(HWND client);    // command 40
+void MoveTick(HWND client);     // timer 60
+void EndTurn(HWND client);      // timer 61
+void ShowOptions(HWND client);  // command 21
+void PaintPlayfield(HWND client);
+
+MRESULT QuestionDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT OptionsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+void DrawScores(HPS hps);
+void DrawPlayers(HPS hps);

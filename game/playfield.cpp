@@ -1,0 +1,70 @@
+// The playfield: the pitch picture, both scores and the group of two figures
+// with the ball between them.
+#include "match.h"
+
+#include "app.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr POINTL PITCH_ORIGIN{20, 20};
+constexpr POINTL COMPUTER_LABEL{40, 55};
+constexpr POINTL PLAYER_LABEL{350, 55};
+constexpr int LABEL_BUFFER = 16;
+constexpr int LABEL_CHARS = 13;
+
+void DrawLabel(HPS hps, POINTL at, const char* format, LONG score) {
+  char text[LABEL_BUFFER];
+  // snprintf keeps any score inside the buffer; the label shows 13 characters.
+  const int length = std::snprintf(text, sizeof text, format, int(score));
+  const LONG shown = LONG(std::min(LABEL_CHARS, std::min(length, LABEL_BUFFER - 1)));
+  GpiCharStringAt(hps, &at, shown, text);
+}
+
+void DrawFigure(HPS hps, LONG colour, LONG x, LONG y) {
+  GpiSetColor(hps, colour);
+  GpiSetLineWidthGeom(hps, 7);
+  GpiBeginPath(hps, 1);
+  const POINTL foot{x, y};
+  const POINTL head{x, y + 15};
+  GpiMove(hps, &foot);
+  GpiLine(hps, &head);
+  GpiEndPath(hps);
+  GpiSetLineEnd(hps, LINEEND_ROUND);
+  GpiStrokePath(hps, 1, 0);
+}
+
+}  // namespace
+
+void DrawScores(HPS hps) {
+  DrawLabel(hps, COMPUTER_LABEL, "Computer: %01d  ", match.computerScore);
+  DrawLabel(hps, PLAYER_LABEL, "Spieler: %01d    ", match.playerScore);
+}
+
+void DrawPlayers(HPS hps) {
+  const LONG x = match.playPos.x;
+  const LONG y = match.playPos.y;
+  DrawFigure(hps, CLR_RED, x, y);
+  DrawFigure(hps, CLR_BLUE, x + 70, y);
+
+  GpiSetColor(hps, CLR_BLACK);
+  GpiSetBackColor(hps, CLR_WHITE);
+  GpiSetPattern(hps, PATSYM_DENSE7);
+  GpiSetBackMix(hps, BM_OR);
+  const POINTL centre{x + 35, y + 2};
+  GpiMove(hps, &centre);
+  const ARCPARAMS circle{5, 5, 0, 0};
+  GpiSetArcParams(hps, &circle);
+  GpiFullArc(hps, DRO_OUTLINEFILL, MAKEFIXED(1, 0));
+  GpiSetColor(hps, CLR_DEFAULT);
+}
+
+void PaintPlayfield(HWND client) {
+  HPS hps = WinBeginPaint(client, NULLHANDLE, nullptr);
+  GpiErase(hps);
+  WinDrawBitmap(hps, hbmPitch, nullptr, &PITCH_ORIGIN, 0, 0, DBM_NORMAL);
+  DrawScores(hps);
+  DrawPlayers(hps);
+  WinEndPaint(hps);
+}
