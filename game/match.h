@@ -36,6 +36,13 @@ constexpr ULONG TID_TURN_END = 61;
 constexpr ULONG MOVE_PERIOD_MS = 200;
 constexpr ULONG TURN_PERIOD_MS = 1000;
 
+// The turn's random numbers: one generator, started once per program run.
+constexpr ULONG RANDOM_START = 1;
+extern ULONG randomState;
+ULONG NextRandom();  // 0 to 32767
+// The entry drawn for a random number: from 0 to count - 1 (0 when empty).
+LONG RandomIndex(LONG count, ULONG r);
+
 void AskEntry(HWND client);     // command 20
 void StartMove(HWND client);    // command 40
 void MoveTick(HWND client);     // timer 60

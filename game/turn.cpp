@@ -1,5 +1,47 @@
-// The first half of a turn: asking the current entry.
+// The first half of a turn: asking the current entry, and the abort question
+// when the user cancels it.
 #include "match.h"
 
-void AskEntry(HWND) {}
-void StartMove(HWND) {}
+#include "app.h"
+#include "wordtable.h"
+
+namespace {
+
+constexpr PCSZ NO_ENTRY_TEXT =
+    "Die geladene Datei enthält keinen vollständigen Eintrag.\n\n"
+    "Jede Zeile muss so aussehen:\nAufgabe|Wort#Antwort\n"
+    "und mit einem Zeilenende aus CR und LF abschließen.";
+
+void AbortMatch(HWND client) {
+  char text[FINAL_SCORE_SIZE];
+  FormatFinalScore(text);
+  WinMessageBox(HWND_DESKTOP, client, text, "Spiel abgebrochen!", 0, MB_OK | MB_INFORMATION);
+  ResetMatch(client);
+}
+
+}  // namespace
+
+void AskEntry(HWND client) {
+  // A file without a complete record gives nothing to ask.
+  if (wordTable.count <= 0) {
+    WinMessageBox(HWND_DESKTOP, client, NO_ENTRY_TEXT, "Spielen", 0, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  if (match.currentIndex < 0 || match.currentIndex >= wordTable.count) match.currentIndex = 0;
+
+  const ULONG result = WinDlgBox(HWND_DESKTOP, client, QuestionDlgProc, NULLHANDLE, IDD_QUESTION, nullptr);
+  if (result == DID_CANCEL) {
+    const ULONG answer = WinMessageBox(HWND_DESKTOP, client, "Willst Du wirklich aufhören?", "Spielen", 0,
+                                       MB_YESNO | MB_ICONQUESTION);
+    // No asks the same entry again, one level deeper.
+    if (answer == MBID_NO) WinSendMsg(client, WM_COMMAND, MPFROMSHORT(IDM_PLAY), MPVOID);
+    else AbortMatch(client);
+    return;
+  }
+  WinSendMsg(client, WM_COMMAND, MPFROMSHORT(CMD_START_MOVE), MPVOID);
+}
+
+void StartMove(HWND client) {
+  WinStartTimer(hab, client, TID_MOVE, MOVE_PERIOD_MS);
+  WinStartTimer(hab, client, TID_TURN_END, TURN_PERIOD_MS);
+}
