@@ -1,0 +1,62 @@
+#include "appfixture.h"
+
+#include "loadcommand.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <fstream>
+
+void AppFixture::SetUp() {
+  match = INITIAL_MATCH;
+  randomState = RANDOM_START;
+  EmptyWordTable(wordTable);
+  wordTable.count = 0;
+  wordTableEncoding = TextEncoding::Utf8;
+  hab = WinInitialize(0);
+  hmq = WinCreateMsgQueue(hab, 0);
+  PmSetManualTimers(true);
+  frame = CreateMainWindow(&client);
+  PmWidget(frame)->show();
+  PmProcessEvents();
+}
+
+void AppFixture::TearDown() {
+  PmSetModalHook(nullptr);
+  WinDestroyWindow(frame);
+  WinDestroyMsgQueue(hmq);
+  PmSetManualTimers(false);
+  PmProcessEvents();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
+}
+
+void AppFixture::Command(USHORT id) {
+  WinPostMsg(client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  PmProcessEvents();
+}
+
+void AppFixture::Load(const std::string& path) {
+  ModalScript script;
+  script.File(path);
+  Command(IDM_LOAD);
+  ASSERT_TRUE(script.done());
+}
+
+void AppFixture::Tick(int moveTicks) {
+  for (int i = 0; i < moveTicks; ++i) PmFireTimer(client, TID_MOVE);
+  PmFireTimer(client, TID_TURN_END);
+}
+
+bool AppFixture::TimersRunning() const {
+  return PmTimerRunning(client, TID_MOVE) || PmTimerRunning(client, TID_TURN_END);
+}
+
+std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+  const QString dir = QDir::tempPath() + "/zebrolin-tests-" + QString::number(QCoreApplication::applicationPid());
+  QDir().mkpath(dir);
+  const std::string path = (dir + "/" + QString::fromStdString(name)).toStdString();
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}

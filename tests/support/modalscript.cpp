@@ -1,0 +1,84 @@
+#include "modalscript.h"
+
+#include "pm.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+ModalScript::ModalScript() {
+  PmSetModalHook([this](ModalInfo& info) { return Handle(info); });
+}
+
+ModalScript::~ModalScript() { PmSetModalHook(nullptr); }
+
+ModalScript& ModalScript::Then(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+ModalScript& ModalScript::Box(ULONG result) {
+  return Then([result](ModalInfo& info) -> std::optional<ULONG> {
+    EXPECT_EQ(info.kind, ModalKind::MessageBox);
+    return result;
+  });
+}
+
+ModalScript& ModalScript::File(const std::string& name) {
+  return Then([name](ModalInfo& info) -> std::optional<ULONG> {
+    EXPECT_EQ(info.kind, ModalKind::FileDialog);
+    info.fileName = name;
+    return DID_OK;
+  });
+}
+
+ModalScript& ModalScript::CancelFile() {
+  return Then([](ModalInfo& info) -> std::optional<ULONG> {
+    EXPECT_EQ(info.kind, ModalKind::FileDialog);
+    return DID_CANCEL;
+  });
+}
+
+ModalScript& ModalScript::Answer(const std::string& text) {
+  return Then([text](ModalInfo& info) -> std::optional<ULONG> {
+    EXPECT_EQ(info.kind, ModalKind::Dialog);
+    TypeText(info, text);
+    PressKey(info, Qt::Key_Return);
+    return std::nullopt;
+  });
+}
+
+ModalScript& ModalScript::Escape() {
+  return Then([](ModalInfo& info) -> std::optional<ULONG> {
+    PressKey(info, Qt::Key_Escape);
+    return std::nullopt;
+  });
+}
+
+std::optional<ULONG> ModalScript::Handle(ModalInfo& info) {
+  seen_.push_back(SeenModal{info.kind, info.dialogId, info.title, info.text, info.style});
+  if (steps_.empty()) {
+    ++unexpected_;
+    ADD_FAILURE() << "unexpected modal: " << info.title << " / " << info.text;
+    return DID_CANCEL;
+  }
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  return step(info);
+}
+
+namespace {
+QWidget* FocusTarget(ModalInfo& info) {
+  QWidget* focus = info.widget ? info.widget->focusWidget() : nullptr;
+  return focus ? focus : info.widget;
+}
+}  // namespace
+
+void TypeText(ModalInfo& info, const std::string& text) {
+  if (QWidget* target = FocusTarget(info)) QTest::keyClicks(target, QString::fromStdString(text));
+}
+
+void PressKey(ModalInfo& info, int qtKey) {
+  if (QWidget* target = FocusTarget(info)) QTest::keyClick(target, Qt::Key(qtKey));
+}

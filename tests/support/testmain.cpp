@@ -1,0 +1,16 @@
+// Test entry for everything that needs the window layer: headless Qt, one
+// application for the whole run.
+#include "pm.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  testing::InitGoogleTest(&argc, argv);
+  HAB hab = WinInitialize(0);
+  const int result = RUN_ALL_TESTS();
+  WinTerminate(hab);
+  return result;
+}
