@@ -1,0 +1,16 @@
+// Benchmarks run headless, with one application for the whole run.
+#include "pm.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  HAB hab = WinInitialize(0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  WinTerminate(hab);
+  return 0;
+}
