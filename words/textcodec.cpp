@@ -2,7 +2,6 @@
 #include "textcodec.h"
 
 #include <cerrno>
-#include <cstring>
 #include <iconv.h>
 
 namespace {
@@ -126,6 +125,33 @@ private:
 
 const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD
 
+// Code page 850 bytes as UTF-8. Every byte has a character there, so the
+// stand-ins are only for an iconv that misbehaves or is missing.
+std::string FromCp850(const std::string& in)
+{
+    Cp850Converter converter(true);
+    std::string out;
+    const auto replace = [](std::string& o) {
+        o += REPLACEMENT;
+        return true;
+    };
+    if (converter.ok() && converter.Convert(in, out, replace))
+        return out;
+    out.clear();
+    for (const char c : in) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            out += c;
+        else
+            out += REPLACEMENT;
+    }
+    return out;
+}
+
+bool IsContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 bool IsValidUtf8(const char* bytes, std::size_t n)
@@ -143,24 +169,27 @@ TextEncoding DetectEncoding(const char* bytes, std::size_t n)
 std::string DecodeText(const char* text, TextEncoding encoding)
 {
     const std::string in(text);
-    if (encoding == TextEncoding::Utf8 && IsValidUtf8(in.data(), in.size()))
-        return in;
-    Cp850Converter converter(true);
+    if (encoding == TextEncoding::Cp850)
+        return FromCp850(in);
+    const auto* b = reinterpret_cast<const unsigned char*>(in.data());
     std::string out;
-    const auto replace = [](std::string& o) {
-        o += REPLACEMENT;
-        return true;
-    };
-    if (converter.ok() && converter.Convert(in, out, replace))
-        return out;
-    // Without the code page only ASCII can be told apart.
-    out.clear();
-    for (const char c : in) {
-        if (static_cast<unsigned char>(c) < 0x80)
-            out += c;
-        else
-            out += REPLACEMENT;
+    std::string stray;  // bytes that are no UTF-8, decoded together
+    for (std::size_t i = 0; i < in.size();) {
+        bool cutShort = false;
+        const std::size_t len = CharLength(b + i, in.size() - i, cutShort);
+        if (len == 0) {
+            stray += in[i++];
+            continue;
+        }
+        if (!stray.empty()) {
+            out += FromCp850(stray);
+            stray.clear();
+        }
+        out.append(in, i, len);
+        i += len;
     }
+    if (!stray.empty())
+        out += FromCp850(stray);
     return out;
 }
 
@@ -182,19 +211,25 @@ std::optional<std::string> EncodeText(const std::string& utf8, TextEncoding enco
     return utf8;
 }
 
-std::size_t CutLength(const char* bytes, std::size_t n, std::size_t maxBytes)
+std::size_t Utf8CutLength(const char* text, std::size_t n, std::size_t maxBytes)
 {
     if (n <= maxBytes)
         return n;
-    if (!IsValidUtf8(bytes, n))
-        return maxBytes;
-    std::size_t keep = maxBytes;
-    while (keep > 0 && (static_cast<unsigned char>(bytes[keep]) & 0xC0) == 0x80)
-        --keep;
-    return keep;
+    // Look back over at most three continuation bytes for the character
+    // the cut falls in; stray continuation bytes belong to none and are cut
+    // like any byte.
+    const auto* b = reinterpret_cast<const unsigned char*>(text);
+    for (std::size_t back = 1; back <= 3 && back <= maxBytes; ++back) {
+        const std::size_t start = maxBytes - back;
+        if (IsContinuation(text[start]))
+            continue;
+        bool cutShort = false;
+        return CharLength(b + start, n - start, cutShort) > back ? start : maxBytes;
+    }
+    return maxBytes;
 }
 
 std::string CutUtf8(const std::string& text, std::size_t maxBytes)
 {
-    return text.substr(0, CutLength(text.data(), text.size(), maxBytes));
+    return text.substr(0, Utf8CutLength(text.data(), text.size(), maxBytes));
 }

@@ -17,9 +17,10 @@ bool IsValidUtf8(const char* bytes, std::size_t n);
 // limit; code page 850 otherwise.
 TextEncoding DetectEncoding(const char* bytes, std::size_t n);
 
-// A NUL-terminated field as UTF-8 for display. A text that is not valid
-// UTF-8 is read as code page 850 whatever the encoding, so the result is
-// always valid UTF-8.
+// A NUL-terminated field as UTF-8 for display; the result is always valid
+// UTF-8. In a UTF-8 file a field can still hold bytes that are no UTF-8 (the
+// scan skips the byte after each CR, which may start a character): each
+// such byte is read as code page 850.
 std::string DecodeText(const char* text, TextEncoding encoding);
 
 // Typed UTF-8 text as the bytes a field of the given encoding would hold,
@@ -28,10 +29,9 @@ std::string DecodeText(const char* text, TextEncoding encoding);
 // byte could promise that, since a field may hold any byte but NUL.
 std::optional<std::string> EncodeText(const std::string& utf8, TextEncoding encoding);
 
-// How many of the n bytes to keep so that at most maxBytes remain. When the
-// bytes are valid UTF-8 the cut never falls inside a character; other
-// bytes are cut at maxBytes.
-std::size_t CutLength(const char* bytes, std::size_t n, std::size_t maxBytes);
+// How many of the n bytes of UTF-8 text to keep so that at most maxBytes
+// remain and no well-formed character is split.
+std::size_t Utf8CutLength(const char* text, std::size_t n, std::size_t maxBytes);
 
-// The text cut to at most maxBytes bytes by CutLength.
+// The text cut to at most maxBytes bytes by Utf8CutLength.
 std::string CutUtf8(const std::string& text, std::size_t maxBytes);

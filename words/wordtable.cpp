@@ -21,10 +21,10 @@ struct CutFields {
 
 // Appends text[0..n) to a field, stopping at a NUL in the text; the field
 // always keeps its NUL within its width. A piece that does not fit is cut,
-// never inside a UTF-8 character, and the field then takes nothing more:
-// what it holds stays the start of what the file gave it, with no gap.
+// in a UTF-8 file never inside a character, and the field then takes
+// nothing more: what it holds stays the start of what the file gave it.
 template <std::size_t Width>
-void Append(char (&field)[Width], bool& cut, const char* text, std::size_t n)
+void Append(char (&field)[Width], bool& cut, const char* text, std::size_t n, bool utf8)
 {
     if (cut)
         return;
@@ -32,7 +32,8 @@ void Append(char (&field)[Width], bool& cut, const char* text, std::size_t n)
         n = static_cast<const char*>(nul) - text;
     const void* end = std::memchr(field, '\0', Width);
     const std::size_t used = end ? static_cast<const char*>(end) - field : Width - 1;
-    const std::size_t keep = CutLength(text, n, Width - 1 - used);
+    const std::size_t room = Width - 1 - used;
+    const std::size_t keep = utf8 ? Utf8CutLength(text, n, room) : std::min(n, room);
     cut = keep < n;
     std::memcpy(field + used, text, keep);
     field[used + keep] = '\0';
@@ -54,21 +55,23 @@ void ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
     std::size_t p = 0;
     std::size_t s = 0;
     CutFields cut;
+    // Cuts follow the encoding the file will be shown in.
+    const bool utf8 = DetectEncoding(bytes, n) == TextEncoding::Utf8;
     table.count = 0;
     // A record past the last entry would have nowhere to go: stop there.
     while (p + 1 < n && table.count < WORD_TABLE_SIZE) {
         WordEntry& entry = table.entries[table.count];
         ++p;
         if (at(p) == '|') {
-            Append(entry.prompt, cut.prompt, bytes + s, p - s);
+            Append(entry.prompt, cut.prompt, bytes + s, p - s, utf8);
             s = ++p;
         }
         if (at(p) == '#') {
-            Append(entry.word, cut.word, bytes + s, p - s);
+            Append(entry.word, cut.word, bytes + s, p - s, utf8);
             s = ++p;
         }
         if (at(p) == '\r') {
-            Append(entry.answer, cut.answer, bytes + s, p - s);
+            Append(entry.answer, cut.answer, bytes + s, p - s, utf8);
             p += 2;  // the byte after the CR is skipped whatever it is
             s = p;
             ++table.count;

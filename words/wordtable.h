@@ -20,5 +20,6 @@ void EmptyWordTable(WordTable& table);
 // Splits the first n bytes (at most READ_LIMIT) of a word file into entries,
 // appending to the fields of an emptied table, and sets count from 0.
 // Records are "prompt|word#answer" CR LF; a record counts once its CR is met.
-// Scanning stops when the table is full.
+// A text longer than its field is cut, in a file of valid UTF-8 never inside
+// a character. Scanning stops when the table is full.
 void ScanWordFile(WordTable& table, const char* bytes, std::size_t n);

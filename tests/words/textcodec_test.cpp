@@ -93,10 +93,12 @@ TEST(TextCodecTest, CharactersCp850LacksMatchNoAnswer)
     }
 }
 
-TEST(TextCodecTest, InvalidUtf8FieldIsShownAsCp850)
+TEST(TextCodecTest, BytesThatAreNoUtf8AreShownAsCp850)
 {
-    // Catches invalid UTF-8 handed on to the window for a file taken as UTF-8.
+    // Catches invalid UTF-8 handed on to the window for a file taken as
+    // UTF-8, or the good characters around a stray byte being garbled too.
     EXPECT_EQ(DecodeText("T\x81r", TextEncoding::Utf8), "Tür");
+    EXPECT_EQ(DecodeText("\x9C" "bung, Tür", TextEncoding::Utf8), "£bung, Tür");
 }
 
 struct Utf8Case {
@@ -160,11 +162,11 @@ TEST(TextCodecTest, CutNeverSplitsACharacter)
     EXPECT_EQ(CutUtf8("Straße", 6), "Straß");
 }
 
-TEST(TextCodecTest, CutOfCp850BytesKeepsTheByteLimit)
+TEST(TextCodecTest, CutTreatsBytesOfNoCharacterAsSingleBytes)
 {
-    // Catches a cut that takes CP850 umlauts for UTF-8 continuation bytes
-    // and shortens a code page 850 text below the limit.
-    EXPECT_EQ(CutLength("\x81\x81\x81", 3, 2), 2u);
+    // Catches a cut that backs off over bytes that belong to no UTF-8
+    // character and so shortens the text below the limit for nothing.
+    EXPECT_EQ(Utf8CutLength("\x81\x81\x81", 3, 2), 2u);
     EXPECT_EQ(CutUtf8("Gr\x94\xE1" "e", 4), "Gr\x94\xE1");
 }
 

@@ -100,6 +100,11 @@ std::vector<ScanCase> ScanCases()
         {"Utf8WordCutBeforeCharacter", "p|" + Rep("€", 17) + "#a\r\n", 1, {{"p", Rep("€", 16), "a"}}},
         {"Utf8AnswerCutBeforeCharacter", "p|w#" + Rep("ß", 15) + "\r\n", 1, {{"p", "w", Rep("ß", 14)}}},
         {"Utf8CutFieldTakesNoMore", Rep("ü", 20) + "|x|w#a\r\n", 1, {{Rep("ü", 19), "w", "a"}}},
+        // The byte skipped after a CR can be the start of a UTF-8 character.
+        {"Utf8LineStartingInsideCharacter", "p|w#a\rÜbung|v#b\r\n", 2,
+         {{"p", "w", "a"}, {"\x9C" "bung", "v", "b"}}},
+        {"Utf8CutAfterStrayByteKeepsCharactersWhole", "a\rÜx" + Rep("ü", 25) + "|w#z\r\n", 2,
+         {{"", "", "a"}, {"\x9Cx" + Rep("ü", 18), "w", "z"}}},
         // 0x81 is ü in code page 850 and a stray continuation byte in UTF-8.
         {"Cp850PromptCutAtByteLimit", Rep("\x81", 45) + "|w#a\r\n", 1, {{Rep("\x81", 39), "w", "a"}}},
         // The CR is byte 4095, the last one read; the record after it is not read.
