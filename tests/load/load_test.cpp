@@ -1,0 +1,407 @@
+// The load command through the real menu command and file dialog: what a
+// load reads, what a failed load keeps, and how the dialog looks.
+#include "appfixture.h"
+#include "loadcommand.h"
+#include "textcodec.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+namespace {
+
+const std::string kThreeEntries = "p0|w0#a0\r\np1|w1#a1\r\np2|w2#a2\r\n";
+const std::string kOpenFailedText =
+    "Datei konnte nicht geöffnet werden.\nPrüfe die Dateiattribute oder Datei wird schon benutzt.";
+
+bool PlayEnabled() {
+  const MRESULT attr =
+      WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
+  return (SHORT1FROMMR(attr) & MIA_DISABLED) == 0;
+}
+
+// The folder WriteTempFile writes into.
+std::string TempDir() {
+  return QFileInfo(QString::fromStdString(WriteTempFile("probe", ""))).absolutePath().toStdString();
+}
+
+// A fresh path in the temporary folder with nothing behind it.
+std::string FreshPath(const std::string& name) {
+  const std::string path = TempDir() + "/" + name;
+  ::unlink(path.c_str());
+  return path;
+}
+
+std::string CanonicalFolder(const QString& folder) { return QDir(folder).canonicalPath().toStdString(); }
+
+void ExpectOpenErrorBox(const SeenModal& box) {
+  EXPECT_EQ(box.kind, ModalKind::MessageBox);
+  EXPECT_EQ(box.title, "Fehler");
+  EXPECT_EQ(box.text, kOpenFailedText);
+  EXPECT_EQ(box.style, MB_OK | MB_ERROR);
+}
+
+void ExpectEntry(int i, const std::string& prompt, const std::string& word, const std::string& answer) {
+  SCOPED_TRACE("entry " + std::to_string(i));
+  EXPECT_EQ(std::string(wordTable.entries[i].prompt), prompt);
+  EXPECT_EQ(std::string(wordTable.entries[i].word), word);
+  EXPECT_EQ(std::string(wordTable.entries[i].answer), answer);
+}
+
+void ExpectThreeEntries() {
+  EXPECT_EQ(wordTable.count, 3);
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    ExpectEntry(i, "p" + n, "w" + n, "a" + n);
+  }
+}
+
+// While it lives, this thread's file permission checks apply even to root:
+// the capabilities that override them are dropped from its effective set
+// (they stay permitted, so they can be raised again).
+class PermissionChecks {
+ public:
+  PermissionChecks() {
+    if (::geteuid() != 0) return;
+    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2];
+    std::memcpy(lowered, saved_, sizeof lowered);
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~PermissionChecks() {
+    if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+  }
+  PermissionChecks(const PermissionChecks&) = delete;
+  PermissionChecks& operator=(const PermissionChecks&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool lowered_ = false;
+};
+
+// Counts the paints a widget gets while it lives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+  ~PaintCounter() override { widget_->removeEventFilter(this); }
+  int paints() const { return paints_; }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  int paints_ = 0;
+};
+
+class LoadTest : public AppFixture {
+ protected:
+  // Loads three entries, moves the match on to entry 2, then loads a file
+  // that cannot be read as words and checks that only the index went back.
+  void ExpectOpenFailureKeepsWords(const std::string& path) {
+    Load(WriteTempFile("three.dta", kThreeEntries));
+    match.currentIndex = 2;
+    ModalScript script;
+    script.File(path).Box();
+    Command(IDM_LOAD);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.seen().size(), 2u);
+    ExpectOpenErrorBox(script.seen()[1]);
+    ExpectThreeEntries();
+    EXPECT_EQ(match.currentIndex, 0);
+    EXPECT_TRUE(PlayEnabled());
+  }
+};
+
+// The name kept between loads is empty only in a process that never loaded,
+// so this runs in a fresh one.
+class FirstLoadDeathTest : public AppFixture {};
+
+TEST_F(FirstLoadDeathTest, CancelShowsTheOpenErrorAndPlayStaysDisabled) {
+  // Catches a cancelled first dialog that shows no box, a wrong box, or enables play with nothing loaded.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ModalScript script;
+        script.CancelFile().Box();
+        Command(IDM_LOAD);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.seen().size(), 2u);
+        if (script.seen().size() == 2) ExpectOpenErrorBox(script.seen()[1]);
+        EXPECT_FALSE(PlayEnabled());
+        EXPECT_EQ(wordTable.count, 0);
+        // Quick exit: the window and the application are still alive here.
+        std::fflush(nullptr);
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LoadTest, CancelAfterALoadReadsTheSameFileAgain) {
+  // Catches a cancel that forgets the last name, or keeps the words without reading the file again.
+  const std::string path = WriteTempFile("reread.dta", "p0|w0#a0\r\n");
+  Load(path);
+  ASSERT_EQ(wordTable.count, 1);
+  WriteTempFile("reread.dta", "q0|v0#b0\r\nq1|v1#b1\r\n");
+  ModalScript script;
+  script.CancelFile();
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(wordTable.count, 2);
+  ExpectEntry(0, "q0", "v0", "b0");
+  ExpectEntry(1, "q1", "v1", "b1");
+}
+
+struct OpenFailure {
+  const char* name;
+  std::function<std::string()> make;  // gives the path to answer the dialog with
+};
+
+class OpenFailureTest : public LoadTest, public testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(OpenFailureTest, ShowsTheOpenErrorAndKeepsTheEarlierWords) {
+  // Catches a load that reads (or hangs on) something that is no regular file, or empties the words before the open.
+  ExpectOpenFailureKeepsWords(GetParam().make());
+}
+
+std::string MakeFifo() {
+  const std::string path = FreshPath("words.fifo");
+  EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  return path;
+}
+
+std::string MakeSocket() {
+  const std::string path = FreshPath("words.sock");
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(s);
+  return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoRegularFile, OpenFailureTest,
+    testing::Values(OpenFailure{"Missing", [] { return FreshPath("missing.dta"); }},
+                    OpenFailure{"Directory", [] { return TempDir(); }},
+                    OpenFailure{"Fifo", MakeFifo},  // without a writer: the test ending shows it did not wait
+                    OpenFailure{"Socket", MakeSocket},
+                    OpenFailure{"Device", [] { return std::string("/dev/null"); }}),
+    [](const testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(LoadTest, UnreadableFileShowsTheOpenErrorAndKeepsTheEarlierWords) {
+  // Catches a file the user may not read being treated unlike a missing one.
+  const std::string path = WriteTempFile("unreadable.dta", "x|y#z\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  PermissionChecks checks;
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd >= 0) {
+    ::close(fd);
+    GTEST_SKIP() << "this process can read a file with mode 000";
+  }
+  ExpectOpenFailureKeepsWords(path);
+}
+
+// "a007" for ('a', 7).
+std::string Numbered(char letter, int i) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03d", i);
+  return letter + std::string(digits);
+}
+
+struct LimitCase {
+  int stretch;        // extra bytes in the first record, shifting record 255's CR
+  int expectedCount;
+};
+
+TEST_F(LoadTest, OnlyTheFirst4096BytesAreScanned) {
+  // Catches a read that goes past the limit, or stops one byte short of it.
+  // Records "pNNN|wNNN#aNNN" CR LF are 16 bytes; with the first record one
+  // byte longer, record 255's CR is byte 4096 (the last one read), with two
+  // bytes longer it is byte 4097.
+  const LimitCase cases[] = {{1, 256}, {2, 255}};
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE("stretch " + std::to_string(c.stretch));
+    std::string bytes(std::size_t(c.stretch), 'x');
+    for (int i = 0; i < 300; ++i)
+      bytes += Numbered('p', i) + "|" + Numbered('w', i) + "#" + Numbered('a', i) + "\r\n";
+    ASSERT_GT(bytes.size(), std::size_t(READ_LIMIT));
+    Load(WriteTempFile("long.dta", bytes));
+    EXPECT_EQ(wordTable.count, c.expectedCount);
+    EXPECT_EQ(std::string(wordTable.entries[c.expectedCount - 1].answer), Numbered('a', c.expectedCount - 1));
+    EXPECT_EQ(std::string(wordTable.entries[c.expectedCount].answer), "");
+  }
+}
+
+TEST_F(LoadTest, SecondFileEmptiesEveryEntryOfTheFirst) {
+  // Catches entries of the first file surviving past the second file's count.
+  Load(WriteTempFile("three.dta", kThreeEntries));
+  Load(WriteTempFile("one.dta", "q|v#b\r\n"));
+  EXPECT_EQ(wordTable.count, 1);
+  ExpectEntry(0, "q", "v", "b");
+  ExpectEntry(1, "", "", "");
+  ExpectEntry(2, "", "", "");
+}
+
+class NoRecordTest : public LoadTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(NoRecordTest, EnablesPlayWithCountZero) {
+  // Catches play left disabled when a file was read but held no complete record.
+  ASSERT_FALSE(PlayEnabled());
+  ModalScript script;
+  script.File(WriteTempFile("norecord.dta", GetParam()));
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(script.seen().size(), 1u);
+  EXPECT_TRUE(PlayEnabled());
+  EXPECT_EQ(wordTable.count, 0);
+}
+
+std::string NoRecordName(const testing::TestParamInfo<std::string>& info) {
+  const char* const names[] = {"Empty", "NoLineEnd", "LfLineEnds"};
+  return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoRecordTest,
+                         testing::Values(std::string(), std::string("p|w#a"), std::string("p|w#a\nq|v#b\n")),
+                         NoRecordName);
+
+TEST_F(LoadTest, LoadDuringAMatchKeepsScoresAndPositionAndRestartsTheEntries) {
+  // Catches a load that resets the match, moves the group, repaints, or keeps asking from the old index.
+  Load(WriteTempFile("three.dta", kThreeEntries));
+  match.playerScore = 3;
+  match.computerScore = 1;
+  match.currentIndex = 1;
+  ModalScript turn;
+  turn.Answer("a1");
+  Command(IDM_PLAY);
+  ASSERT_TRUE(turn.done());
+  ASSERT_TRUE(TimersRunning());
+  PaintCounter counter(PmWidget(client));
+  PmFireTimer(client, TID_MOVE);
+  PmFireTimer(client, TID_MOVE);
+  PmProcessEvents();
+  const POINTL moved = match.playPos;
+  ASSERT_EQ(moved.x, KICK_OFF.x - 20);
+  const int paintsBefore = counter.paints();
+  ASSERT_GT(paintsBefore, 0);  // the moves painted, so the window is on screen
+
+  Load(WriteTempFile("two.dta", "q0|v0#b0\r\nq1|v1#b1\r\n"));
+  EXPECT_EQ(counter.paints(), paintsBefore);
+  EXPECT_EQ(match.playerScore, 3);
+  EXPECT_EQ(match.computerScore, 1);
+  EXPECT_EQ(match.playPos.x, moved.x);
+  EXPECT_EQ(match.playPos.y, moved.y);
+  EXPECT_EQ(match.currentIndex, 0);
+  EXPECT_EQ(wordTable.count, 2);
+}
+
+TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
+  // Catches a dialog with Qt's default title or button, a lost "*.dta" filter, or untranslated texts.
+  const std::string path = WriteTempFile("look.dta", kThreeEntries);
+  ModalScript script;
+  script.Then([&path](ModalInfo& info) -> std::optional<ULONG> {
+    auto* dialog = qobject_cast<QFileDialog*>(info.widget);
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return DID_CANCEL;
+    EXPECT_EQ(info.title, "Lade Datei");
+    EXPECT_EQ(dialog->windowTitle(), QString("Lade Datei"));
+    EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QString("&Laden"));
+    const QStringList filters = dialog->nameFilters();
+    EXPECT_EQ(filters.size(), 2);
+    if (filters.size() == 2) {
+      EXPECT_EQ(filters[0], QString("*.dta"));
+      EXPECT_TRUE(filters[1].endsWith("(*)")) << filters[1].toStdString();
+    }
+    EXPECT_EQ(dialog->labelText(QFileDialog::Reject).remove('&'), QString("Abbrechen"));
+    EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QString("Suchen in:"));
+    info.fileName = path;
+    return DID_OK;
+  });
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(wordTable.count, 3);
+}
+
+TEST_F(LoadTest, FileDialogOpensInTheFolderOfTheLastFileChosen) {
+  // Catches a dialog that forgets the folder chosen before and opens in the working folder.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempDir() + "/first")));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempDir() + "/second")));
+  const std::string firstFile = WriteTempFile("first/a.dta", kThreeEntries);
+  const std::string secondFile = WriteTempFile("second/b.dta", kThreeEntries);
+  std::vector<std::string> shown;
+  const auto noteFolder = [&shown](const std::string& answer) {
+    return [&shown, answer](ModalInfo& info) -> std::optional<ULONG> {
+      if (auto* dialog = qobject_cast<QFileDialog*>(info.widget))
+        shown.push_back(CanonicalFolder(dialog->directory().absolutePath()));
+      if (answer.empty()) return DID_CANCEL;
+      info.fileName = answer;
+      return DID_OK;
+    };
+  };
+  Load(firstFile);
+  ModalScript script;
+  script.Then(noteFolder(secondFile)).Then(noteFolder(""));
+  Command(IDM_LOAD);
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  const std::vector<std::string> expected = {CanonicalFolder(QFileInfo(QString::fromStdString(firstFile)).path()),
+                                             CanonicalFolder(QFileInfo(QString::fromStdString(secondFile)).path())};
+  EXPECT_EQ(shown, expected);
+}
+
+struct EncodedFile {
+  const char* name;
+  std::string bytes;
+  TextEncoding encoding;
+};
+
+TEST_F(LoadTest, Utf8AndCodePage850FilesGiveTheSameText) {
+  // Catches an encoding not detected from the bytes read, or left over from the file before.
+  const EncodedFile files[] = {
+      {"cp850.dta", "gr\x94\xE1" "er|B\x84r#T\x81r\r\n", TextEncoding::Cp850},  // ö ß, ä, ü
+      {"utf8.dta", "größer|Bär#Tür\r\n", TextEncoding::Utf8},
+  };
+  for (const EncodedFile& f : files) {
+    SCOPED_TRACE(f.name);
+    Load(WriteTempFile(f.name, f.bytes));
+    ASSERT_EQ(wordTable.count, 1);
+    EXPECT_EQ(wordTableEncoding, f.encoding);
+    EXPECT_EQ(DecodeText(wordTable.entries[0].prompt, wordTableEncoding), "größer");
+    EXPECT_EQ(DecodeText(wordTable.entries[0].word, wordTableEncoding), "Bär");
+    EXPECT_EQ(DecodeText(wordTable.entries[0].answer, wordTableEncoding), "Tür");
+  }
+}
+
+TEST_F(LoadTest, NameWithSpacesAndUmlautsLoads) {
+  // Catches a file name mangled between the dialog and the open.
+  Load(WriteTempFile("Wörter für Übungen.dta", kThreeEntries));
+  ExpectThreeEntries();
+  EXPECT_TRUE(PlayEnabled());
+}
+
+}  // namespace
