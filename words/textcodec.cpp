@@ -6,42 +6,47 @@
 
 namespace {
 
+// Well-formed UTF-8 by its first byte: the length of the character and the
+// range its second byte must lie in (any further byte is 80..BF).
+struct LeadByte {
+    unsigned char first, last;
+    std::size_t len;
+    unsigned char lo, hi;
+};
+constexpr LeadByte LEAD_BYTES[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF},
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},  // no overlong forms
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F},  // no surrogates
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF},  // no overlong forms
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},  // nothing past U+10FFFF
+};
+
 // Length of the well-formed UTF-8 character at b[0..n), or 0 when it is
 // malformed; `cutShort` tells a character ended early by the end of the bytes.
 std::size_t CharLength(const unsigned char* b, std::size_t n, bool& cutShort)
 {
     cutShort = false;
-    const unsigned char c = b[0];
-    if (c < 0x80)
+    if (b[0] < 0x80)
         return 1;
-    std::size_t len = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-    if (c >= 0xC2 && c <= 0xDF)
-        len = 2;
-    else if (c == 0xE0)
-        len = 3, lo = 0xA0;
-    else if (c == 0xED)
-        len = 3, hi = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF)
-        len = 3;
-    else if (c == 0xF0)
-        len = 4, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3)
-        len = 4;
-    else if (c == 0xF4)
-        len = 4, hi = 0x8F;
-    else
-        return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        if (i >= n) {
-            cutShort = true;
-            return 0;
+    for (const LeadByte& lead : LEAD_BYTES) {
+        if (b[0] < lead.first || b[0] > lead.last)
+            continue;
+        for (std::size_t i = 1; i < lead.len; ++i) {
+            if (i >= n) {
+                cutShort = true;
+                return 0;
+            }
+            const unsigned char lo = i == 1 ? lead.lo : 0x80;
+            const unsigned char hi = i == 1 ? lead.hi : 0xBF;
+            if (b[i] < lo || b[i] > hi)
+                return 0;
         }
-        if (b[i] < lo || b[i] > hi)
-            return 0;
-        lo = 0x80, hi = 0xBF;
+        return lead.len;
     }
-    return len;
+    return 0;
 }
 
 // Walks the bytes character by character; false at the first malformed
