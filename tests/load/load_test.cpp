@@ -25,6 +25,9 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,7 +79,8 @@ void ExpectThreeEntries() {
 
 // While it lives, this thread's file permission checks apply even to root:
 // the capabilities that override them are dropped from its effective set
-// (they stay permitted, so they can be raised again).
+// (they stay permitted, so they can be raised again). The load command runs
+// on this same thread.
 class PermissionChecks {
  public:
   PermissionChecks() {
@@ -136,7 +140,8 @@ class LoadTest : public AppFixture {
 };
 
 // The name kept between loads is empty only in a process that never loaded,
-// so this runs in a fresh one.
+// so this runs in a fresh one: the threadsafe death test style starts the
+// test program anew for it.
 class FirstLoadDeathTest : public AppFixture {};
 
 TEST_F(FirstLoadDeathTest, CancelShowsTheOpenErrorAndPlayStaysDisabled) {
@@ -180,6 +185,8 @@ struct OpenFailure {
   std::function<std::string()> make;  // gives the path to answer the dialog with
 };
 
+void PrintTo(const OpenFailure& failure, std::ostream* os) { *os << failure.name; }
+
 class OpenFailureTest : public LoadTest, public testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(OpenFailureTest, ShowsTheOpenErrorAndKeepsTheEarlierWords) {
@@ -215,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadTest, UnreadableFileShowsTheOpenErrorAndKeepsTheEarlierWords) {
   // Catches a file the user may not read being treated unlike a missing one.
+  FreshPath("unreadable.dta");  // a repeated run finds it with mode 000
   const std::string path = WriteTempFile("unreadable.dta", "x|y#z\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
   PermissionChecks checks;
@@ -395,6 +403,17 @@ TEST_F(LoadTest, Utf8AndCodePage850FilesGiveTheSameText) {
     EXPECT_EQ(DecodeText(wordTable.entries[0].word, wordTableEncoding), "Bär");
     EXPECT_EQ(DecodeText(wordTable.entries[0].answer, wordTableEncoding), "Tür");
   }
+}
+
+TEST_F(LoadTest, Utf8FileCutInsideACharacterStaysUtf8) {
+  // Catches the read limit's cut through a character turning a UTF-8 file into code page 850.
+  std::string bytes = "größer|Bär#Tür\r\n";
+  bytes += std::string(std::size_t(READ_LIMIT - 1) - bytes.size(), 'x');
+  bytes += "ä and more";  // its first byte is the last one read
+  Load(WriteTempFile("cut.dta", bytes));
+  ASSERT_EQ(wordTable.count, 1);
+  EXPECT_EQ(wordTableEncoding, TextEncoding::Utf8);
+  EXPECT_EQ(DecodeText(wordTable.entries[0].word, wordTableEncoding), "Bär");
 }
 
 TEST_F(LoadTest, NameWithSpacesAndUmlautsLoads) {
