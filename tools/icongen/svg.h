@@ -1,0 +1,6 @@
+// The icon's design written out as an SVG document.
+#pragma once
+
+#include <QByteArray>
+
+QByteArray IconSvg();
