@@ -7,11 +7,11 @@ const ResourceModule& ExecutableResources() {
       {MainMenu()},
       {MainAccelerators()},
       {QuestionDialog(), OptionsDialog()},
-      {{ID_MAINWND, ":/icons/icon-32.png"},
-       {ID_MAINWND, ":/icons/icon-48.png"},
-       {ID_MAINWND, ":/icons/icon-64.png"},
-       {ID_MAINWND, ":/icons/icon-128.png"},
-       {ID_MAINWND, ":/icons/icon-256.png"}},
+      {{ID_MAINWND, ":/icons/icon-32.png", 32},
+       {ID_MAINWND, ":/icons/icon-48.png", 48},
+       {ID_MAINWND, ":/icons/icon-64.png", 64},
+       {ID_MAINWND, ":/icons/icon-128.png", 128},
+       {ID_MAINWND, ":/icons/icon-256.png", 256}},
       {{IDB_PITCH, ":/bitmaps/pitch.bmp"}},
   };
   return module;

@@ -68,7 +68,7 @@ class FrameWidget : public QWidget {
 QIcon LoadIcon(const ResourceModule& module, ULONG id) {
   QIcon icon;
   for (const PictureResource& r : module.icons)
-    if (r.id == id) icon.addFile(QString::fromUtf8(r.path));
+    if (r.id == id) icon.addFile(QString::fromUtf8(r.path), QSize(r.size, r.size));
   return icon;
 }
 
@@ -130,7 +130,6 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
   frameWidget->setWindowFlags(wf);
   frameWidget->setWindowTitle(QString::fromUtf8(title ? title : ""));
   frameWidget->setAccessibleName(frameWidget->windowTitle());
-  if (flags & FCF_ICON) frameWidget->setWindowIcon(LoadIcon(module, resourceId));
 
   auto* layout = new QVBoxLayout(frameWidget);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -174,6 +173,13 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
   if (frameStyle & WS_VISIBLE) {
     QMetaObject::invokeMethod(frameWidget, [frameWidget] {
       if (!frameWidget->isVisible()) frameWidget->show();
+    }, Qt::QueuedConnection);
+  }
+  // Decoding every rendition of the icon takes longer than the rest of the
+  // window together, so it is done once the window is on the screen.
+  if (flags & FCF_ICON) {
+    QMetaObject::invokeMethod(frameWidget, [frameWidget, &module, resourceId] {
+      frameWidget->setWindowIcon(LoadIcon(module, resourceId));
     }, Qt::QueuedConnection);
   }
   return frame;

@@ -59,6 +59,7 @@ struct DialogTemplate {
 struct PictureResource {
   ULONG id;
   PCSZ path;
+  int size = 0;  // of a square icon rendition; known sizes load only when shown
 };
 
 struct ResourceModule {
