@@ -3,6 +3,7 @@
 #include "appfixture.h"
 #include "turnsteps.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ TEST_F(QuestionTest, DialogShowsTheCurrentEntryInTemplate100) {
       return DID_CANCEL;
     }
     EXPECT_EQ(info.widget->focusWidget(), answer);
+    PmProcessEvents();  // once the dialog is the active window, keys go there
+    EXPECT_EQ(QApplication::focusWidget(), answer);
     EXPECT_TRUE(ok->isDefault());
     EXPECT_FALSE(cancel->isDefault());
     const Qt::WindowFlags flags = info.widget->windowFlags();

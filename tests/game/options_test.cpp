@@ -1,0 +1,229 @@
+// The options dialog: template 200, the check it starts with, and what "Ok"
+// and "Abbruch" do to the mode and the match.
+#include "appfixture.h"
+#include "turnsteps.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+class OptionsTest : public AppFixture {
+ protected:
+  // A match under way: scores, a moved group and a later entry next.
+  void StartAMatch() {
+    Load(WriteTempFile("ten.dta", NumberedEntries(10)));
+    match.playerScore = 2;
+    match.computerScore = 1;
+    match.playPos = POINTL{142, KICK_OFF.y};
+    match.currentIndex = 5;
+  }
+};
+
+QWidget* Control(const ModalInfo& info, ULONG id) { return PmWidget(WinWindowFromID(info.hwnd, id)); }
+
+bool Checked(const ModalInfo& info, ULONG id) {
+  return LONGFROMMR(WinSendMsg(WinWindowFromID(info.hwnd, id), BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
+}
+
+// Clicks a control with the mouse: radio buttons on their round mark.
+void Click(const ModalInfo& info, ULONG id) {
+  QWidget* w = Control(info, id);
+  ASSERT_NE(w, nullptr) << "control " << id;
+  const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Opens the options, clicks the given controls in turn, and notes which
+// radio button was checked when the dialog opened.
+struct OptionsRun {
+  std::vector<ULONG> clicks;
+  bool randomCheckedAtStart = false;
+  bool fileCheckedAtStart = false;
+};
+
+ModalScript::Step UseOptions(OptionsRun& run) {
+  return [&run](ModalInfo& info) -> std::optional<ULONG> {
+    EXPECT_EQ(info.dialogId, IDD_OPTIONS);
+    run.randomCheckedAtStart = Checked(info, IDC_ORDER_RANDOM);
+    run.fileCheckedAtStart = Checked(info, IDC_ORDER_FILE);
+    for (ULONG id : run.clicks) Click(info, id);
+    return std::nullopt;
+  };
+}
+
+TEST_F(OptionsTest, DialogShowsTemplate200WithRandomCheckedAndFocusOnOk) {
+  // Catches a dialog from the wrong template, the wrong button checked at
+  // the first opening, or the focus left on a radio button.
+  bool checked = false;
+  ModalScript script;
+  script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+    EXPECT_EQ(info.kind, ModalKind::Dialog);
+    EXPECT_EQ(info.dialogId, IDD_OPTIONS);
+    EXPECT_EQ(info.title, "Optionen");
+    EXPECT_EQ(ControlText(info.hwnd, IDC_OPTIONS_LABEL), "Auswahl der Wörter:");
+    EXPECT_EQ(ControlText(info.hwnd, IDC_ORDER_RANDOM), "per Zufall");
+    EXPECT_EQ(ControlText(info.hwnd, IDC_ORDER_FILE), "der Reihenfolge der Datei nach");
+    EXPECT_EQ(ControlText(info.hwnd, DID_OK), "&Ok");
+    EXPECT_EQ(ControlText(info.hwnd, DID_CANCEL), "&Abbruch");
+    EXPECT_NE(qobject_cast<QRadioButton*>(Control(info, IDC_ORDER_RANDOM)), nullptr);
+    EXPECT_NE(qobject_cast<QRadioButton*>(Control(info, IDC_ORDER_FILE)), nullptr);
+    auto* ok = qobject_cast<QPushButton*>(Control(info, DID_OK));
+    EXPECT_NE(ok, nullptr);
+    EXPECT_TRUE(ok && ok->isDefault());
+
+    EXPECT_TRUE(Checked(info, IDC_ORDER_RANDOM));
+    EXPECT_FALSE(Checked(info, IDC_ORDER_FILE));
+    EXPECT_EQ(info.widget->focusWidget(), ok);
+    PmProcessEvents();  // once the dialog is the active window, keys go there
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_FALSE(info.widget->windowFlags() & Qt::WindowCloseButtonHint);
+    checked = true;
+    Click(info, DID_CANCEL);
+    return std::nullopt;
+  });
+  Command(IDM_OPTIONS);
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(script.done());
+}
+
+TEST_F(OptionsTest, OkWithoutAChangeRestartsTheMatch) {
+  // Catches an "Ok" that restarts only when the mode changed, or a restart
+  // that keeps part of the match.
+  StartAMatch();
+  OptionsRun run{{DID_OK}};
+  std::vector<std::string> prompts;
+  ModalScript script;
+  script.Then(UseOptions(run));
+  Command(IDM_OPTIONS);
+  EXPECT_EQ(match.mode, MODE_RANDOM);
+  EXPECT_EQ(match.playerScore, 0);
+  EXPECT_EQ(match.computerScore, 0);
+  EXPECT_EQ(match.playPos.x, KICK_OFF.x);
+  EXPECT_EQ(match.playPos.y, KICK_OFF.y);
+
+  script.Then(AnswerShown(Reply::Right, &prompts));
+  Command(IDM_PLAY);
+  EXPECT_EQ(prompts, std::vector<std::string>{"p0"});
+  EXPECT_TRUE(script.done());
+}
+
+TEST_F(OptionsTest, AbbruchLeavesModeAndMatchAloneWhateverWasClicked) {
+  // Catches a cancelled dialog that still takes the clicked mode or
+  // restarts the match.
+  struct Case {
+    LONG mode;
+    ULONG clicked;
+  };
+  const Case cases[] = {{MODE_RANDOM, IDC_ORDER_FILE}, {MODE_IN_ORDER, IDC_ORDER_RANDOM}};
+  StartAMatch();
+  for (const Case& c : cases) {
+    match.mode = c.mode;
+    const MatchState before = match;
+    bool clickedWasChecked = false;
+    ModalScript script;
+    script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+      Click(info, c.clicked);
+      clickedWasChecked = Checked(info, c.clicked);
+      Click(info, DID_CANCEL);
+      return std::nullopt;
+    });
+    Command(IDM_OPTIONS);
+    EXPECT_TRUE(clickedWasChecked) << "the click did not reach the button";
+    EXPECT_EQ(match.mode, c.mode);
+    EXPECT_EQ(match.playerScore, before.playerScore);
+    EXPECT_EQ(match.computerScore, before.computerScore);
+    EXPECT_EQ(match.playPos.x, before.playPos.x);
+    EXPECT_EQ(match.currentIndex, before.currentIndex);
+    EXPECT_TRUE(script.done());
+  }
+}
+
+TEST_F(OptionsTest, OkAfterChoosingFileOrderAsksTheEntriesInOrder) {
+  // Catches the radio buttons' places in the group swapped, or a mode that
+  // the next opening does not show.
+  StartAMatch();
+  OptionsRun toFileOrder{{IDC_ORDER_FILE, DID_OK}};
+  ModalScript script;
+  script.Then(UseOptions(toFileOrder));
+  Command(IDM_OPTIONS);
+  EXPECT_EQ(match.mode, MODE_IN_ORDER);
+
+  std::vector<std::string> prompts;
+  script.Then(AnswerShown(Reply::Right, &prompts));
+  Command(IDM_PLAY);
+  script.Then(AnswerShown(Reply::Wrong, &prompts));
+  Tick(5);
+  script.Then(AnswerShown(Reply::Right, &prompts));
+  Tick(5);
+  EXPECT_EQ(prompts, (std::vector<std::string>{"p0", "p1", "p2"}));
+
+  OptionsRun backToRandom{{IDC_ORDER_RANDOM, DID_OK}};
+  script.Then(UseOptions(backToRandom));
+  Command(IDM_OPTIONS);
+  EXPECT_TRUE(backToRandom.fileCheckedAtStart);
+  EXPECT_FALSE(backToRandom.randomCheckedAtStart);
+  EXPECT_EQ(match.mode, MODE_RANDOM);
+  EXPECT_TRUE(script.done());
+}
+
+TEST_F(OptionsTest, ArrowKeysMoveTheCheckWithinTheRadioGroup) {
+  // Catches radio buttons that are not one group, so that arrows leave the
+  // check where it was or check both.
+  bool downChecksFile = false;
+  bool upChecksRandom = false;
+  bool onlyOneChecked = true;
+  ModalScript script;
+  script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+    // Keys go to the active window: let the dialog become it first.
+    PmProcessEvents();
+    Click(info, IDC_ORDER_RANDOM);
+    QTest::keyClick(info.widget->focusWidget(), Qt::Key_Down);
+    downChecksFile = Checked(info, IDC_ORDER_FILE) && info.widget->focusWidget() == Control(info, IDC_ORDER_FILE);
+    onlyOneChecked = onlyOneChecked && !Checked(info, IDC_ORDER_RANDOM);
+    QTest::keyClick(info.widget->focusWidget(), Qt::Key_Up);
+    upChecksRandom = Checked(info, IDC_ORDER_RANDOM);
+    onlyOneChecked = onlyOneChecked && !Checked(info, IDC_ORDER_FILE);
+    QTest::keyClick(info.widget->focusWidget(), Qt::Key_Down);
+    Click(info, DID_OK);
+    return std::nullopt;
+  });
+  Command(IDM_OPTIONS);
+  EXPECT_TRUE(downChecksFile);
+  EXPECT_TRUE(upChecksRandom);
+  EXPECT_TRUE(onlyOneChecked);
+  EXPECT_EQ(match.mode, MODE_IN_ORDER);
+  EXPECT_TRUE(script.done());
+}
+
+// Disabled: no key reaches the radio buttons. They carry no WS_TABSTOP, so
+// Tab skips them, and the arrow keys only move between "Ok" and "Abbruch";
+// the group that starts at "per Zufall" reaches to "Abbruch", so the arrows
+// should lead from "Ok" into it. A user without a mouse cannot change the mode.
+TEST_F(OptionsTest, DISABLED_KeyboardReachesTheRadioButtonsFromOk) {
+  // Catches a dialog in which the mode can be chosen with the mouse only.
+  bool reached = false;
+  ModalScript script;
+  script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+    PmProcessEvents();
+    QWidget* ok = Control(info, DID_OK);
+    const QWidget* radios[] = {Control(info, IDC_ORDER_RANDOM), Control(info, IDC_ORDER_FILE)};
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab}) {
+      ok->setFocus(Qt::OtherFocusReason);
+      for (int press = 0; press < 4 && !reached; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        reached = QApplication::focusWidget() == radios[0] || QApplication::focusWidget() == radios[1];
+      }
+    }
+    Click(info, DID_CANCEL);
+    return std::nullopt;
+  });
+  Command(IDM_OPTIONS);
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(script.done());
+}
+
+}  // namespace
