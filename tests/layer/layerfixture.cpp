@@ -1,0 +1,184 @@
+#include "layerfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+constexpr PCSZ TEST_CLASS = "LayerTest";
+
+constexpr ULONG CONTROL = WS_VISIBLE;
+constexpr ULONG PUSH = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
+constexpr ULONG RADIO = WS_VISIBLE | BS_AUTORADIOBUTTON;
+
+}  // namespace
+
+const ResourceModule& TestResources() {
+  static const ResourceModule module{
+      {MenuTemplate{ID_TESTWND, {
+           {0, IDM_T_FILE, "~Datei", MIS_TEXT | MIS_SUBMENU, 0},
+           {1, IDM_T_NEW, "~Neu\tF5", MIS_TEXT, 0},
+           {1, -1, nullptr, MIS_SEPARATOR, 0},
+           {1, IDM_T_LOCKED, "~Gesperrt\tF2", MIS_TEXT, MIA_DISABLED},
+           {1, IDM_T_HELP, "~Hilfe", MIS_HELP, 0},
+           {0, IDM_T_DIRECT, "~Direkt", MIS_TEXT, 0},
+           {0, IDM_T_OFF, "~Aus", MIS_TEXT, MIA_DISABLED},
+           {0, IDM_T_MORE, "Mehr & ~mehr", MIS_TEXT | MIS_SUBMENU, 0},
+           {1, IDM_T_ABOUT, "Ü~ber...", MIS_TEXT, 0},
+           {1, IDM_T_DEEP, "~Tief", MIS_TEXT, MIA_DISABLED},
+       }}},
+      {AccelTableTemplate{ID_TESTWND, {
+           {AF_VIRTUALKEY, VK_F5, IDM_T_NEW},
+           {AF_VIRTUALKEY, VK_F2, IDM_T_LOCKED},
+           {AF_VIRTUALKEY | AF_ALT, VK_F4, IDM_T_OFF},
+           {AF_VIRTUALKEY | AF_SHIFT, VK_F1, IDM_T_DEEP},
+           {AF_CHAR | AF_CONTROL, 'q', IDM_T_DIRECT},
+           {AF_VIRTUALKEY, VK_F3, CMD_T_KEY_ONLY},
+       }}},
+      {DialogTemplate{IDD_T_FORM, {
+           {WC_FRAME, SHORT(IDD_T_FORM), "Prüfdialog", 40, 30, 160, 90, WS_VISIBLE, FCF_TITLEBAR | FCF_DLGBORDER},
+           {WC_STATIC, SHORT(IDC_T_LABEL), "Oben", 5, 75, 60, 8, CONTROL | SS_TEXT | WS_GROUP, 0},
+           // Radio buttons first, without tab stops: the entry field after
+           // them is the first tab stop.
+           {WC_BUTTON, SHORT(IDC_T_ONE), "~Eins", 5, 55, 60, 10, RADIO | WS_GROUP, 0},
+           {WC_BUTTON, SHORT(IDC_T_TWO), "~Zwei", 5, 45, 120, 10, RADIO, 0},
+           {WC_BUTTON, SHORT(IDC_T_THREE), "~Drei", 5, 35, 60, 10, RADIO, 0},
+           {WC_BUTTON, SHORT(IDC_T_FOUR), "~Vier", 80, 55, 60, 10, RADIO | WS_GROUP, 0},
+           {WC_ENTRYFIELD, SHORT(IDC_T_ENTRY), "", 5, 20, 100, 8, CONTROL | WS_TABSTOP, 0},
+           {WC_BUTTON, SHORT(DID_OK), "~Ok", 5, 3, 40, 12, PUSH | BS_DEFAULT, 0},
+           {WC_BUTTON, SHORT(DID_CANCEL), "~Abbruch", 60, 3, 40, 12, PUSH, 0},
+       }},
+       DialogTemplate{IDD_T_SYSMENU, {
+           {WC_FRAME, SHORT(IDD_T_SYSMENU), "Mit Systemmenü", 40, 30, 100, 40, WS_VISIBLE,
+            FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER},
+           {WC_BUTTON, SHORT(DID_OK), "~Ok", 5, 3, 40, 12, PUSH | BS_DEFAULT, 0},
+       }}},
+      {},
+      {},
+  };
+  return module;
+}
+
+MRESULT LayerTest::ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (current) {
+    current->clientLog.push_back(Message{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+    if (current->clientReact) {
+      if (std::optional<MRESULT> result = current->clientReact(hwnd, msg, mp1, mp2)) return *result;
+    }
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT LayerTest::DialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (current) {
+    current->dialogLog.push_back(Message{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+    if (current->dialogReact) {
+      if (std::optional<MRESULT> result = current->dialogReact(hwnd, msg, mp1, mp2)) return *result;
+    }
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+void LayerTest::SetUp() {
+  current = this;
+  hab = WinInitialize(0);
+  hmq = WinCreateMsgQueue(hab, 0);
+  WinRegisterClass(hab, TEST_CLASS, ClientProc, 0, 0);
+}
+
+void LayerTest::TearDown() {
+  PmSetModalHook(nullptr);
+  PmSetManualTimers(false);
+  for (HWND frame : frames) WinDestroyWindow(frame);
+  WinDestroyMsgQueue(hmq);
+  PmProcessEvents();
+  current = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
+}
+
+HWND LayerTest::CreateFrame(ULONG createFlags, HWND* client) {
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &createFlags, TEST_CLASS, "Prüffenster", 0,
+                                  &TestResources(), ID_TESTWND, client);
+  frames.push_back(frame);
+  WinSetWindowPos(frame, HWND_TOP, 10, 10, 202, 142, SWP_SIZE | SWP_MOVE);
+  return frame;
+}
+
+void LayerTest::ShowActive(HWND frame) {
+  QWidget* w = PmWidget(frame);
+  w->show();
+  QApplication::setActiveWindow(w);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  PmProcessEvents();
+}
+
+ULONG LayerTest::DialogBox(ULONG dialogId, HWND owner, PVOID createParams) {
+  return WinDlgBox(HWND_DESKTOP, owner, DialogProc, &TestResources(), dialogId, createParams);
+}
+
+bool LayerTest::RunLoopUntilQuit(QMSG* qmsg) {
+  bool timedOut = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+    timedOut = true;
+    WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID);
+  });
+  guard.start(10000);
+  QMSG q{};
+  while (WinGetMsg(hab, &q, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &q);
+  if (qmsg) *qmsg = q;
+  return !timedOut;
+}
+
+std::vector<Message> LayerTest::ClientMessages(ULONG msg) const {
+  std::vector<Message> found;
+  for (const Message& m : clientLog)
+    if (m.msg == msg) found.push_back(m);
+  return found;
+}
+
+std::vector<Message> LayerTest::DialogMessages(ULONG msg) const {
+  std::vector<Message> found;
+  for (const Message& m : dialogLog)
+    if (m.msg == msg) found.push_back(m);
+  return found;
+}
+
+QMenuBar* MenuBarOf(HWND frame) {
+  return qobject_cast<QMenuBar*>(PmWidget(WinWindowFromID(frame, FID_MENU)));
+}
+
+namespace {
+QAction* FindIn(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* a : actions) {
+    if (a->text() == text) return a;
+    if (QMenu* sub = a->menu()) {
+      if (QAction* found = FindIn(sub->actions(), text)) return found;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+QAction* FindAction(QMenuBar* bar, const char* text) {
+  return bar ? FindIn(bar->actions(), QString::fromUtf8(text)) : nullptr;
+}
+
+QImage ShownPixels(HWND hwnd) {
+  // QWidget::grab() would paint the widget afresh through WM_PAINT; the
+  // screen's copy of the window shows what the paints so far left behind.
+  QWidget* w = PmWidget(hwnd);
+  QWidget* top = w->window();
+  const QPixmap shot = top->screen()->grabWindow(top->winId());
+  return shot.toImage().copy(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
+}
