@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Plays a short session in a real window on an X display (Xvfb), with keys
+# typed by xdotool: start, load a word file by typing its name, answer a
+# question, watch the turn end, stop the match, and leave with Alt+F4.
+# Usage: display.sh <zebrolin executable> <examples folder> <folder for screenshots>
+set -euo pipefail
+program=$(realpath "$1")
+examples=$(realpath "$2")
+shots=$3
+mkdir -p "$shots"
+
+# Xvfb picks a free display and names it once it is ready.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
+display=:$(cat "$displayfile")
+rm -f "$displayfile"
+export DISPLAY=$display
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*" >&2
+  import -display "$display" -window root "$shots/failure.png" 2>/dev/null && echo "screenshot: $shots/failure.png" >&2
+  exit 1
+}
+
+# Waits until a window with exactly this title is visible; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  return 1
+}
+keys() { xdotool windowfocus --sync "$1" 2>/dev/null || true; shift; xdotool key --delay 30 "$@"; }
+
+(cd "$examples" && exec "$program") &
+pid=$!
+
+main=$(wait_window Zebrolin) || fail "the main window did not appear"
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+min=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p')
+max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
+[ -n "$min" ] && [ "$min" = "$max" ] || fail "the window can be resized (min '$min', max '$max')"
+
+keys "$main" F2
+dialog=$(wait_window "Lade Datei") || fail "F2 did not open the file dialog"
+sleep 0.3
+xdotool type --delay 20 "englisch.dta"
+xdotool key Return
+wait_gone "Lade Datei" || fail "the file dialog did not close"
+
+keys "$main" F3
+question=$(wait_window "Deine Aufgabe:") || fail "F3 did not open the question"
+sleep 0.2
+xdotool type --delay 20 "falsch"
+xdotool key Return
+wait_gone "Deine Aufgabe:" || fail "Enter did not confirm the answer"
+# The turn ends after about a second and asks the next entry.
+question=$(wait_window "Deine Aufgabe:") || fail "the turn did not end with the next question"
+import -display "$display" -window root "$shots/playing.png" 2>/dev/null || true
+keys "$question" Escape
+box=$(wait_window Spielen) || fail "Escape did not ask whether to stop"
+keys "$box" Return
+box=$(wait_window "Spiel abgebrochen!") || fail "no final score after stopping"
+keys "$box" Return
+wait_gone "Spiel abgebrochen!" || fail "the final score box did not close"
+
+keys "$main" alt+F4
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "Alt+F4 did not end the program"
+wait "$pid" || fail "the program did not end cleanly"
+pid=
+echo "display session passed"
