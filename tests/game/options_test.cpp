@@ -37,8 +37,8 @@ void Click(const ModalInfo& info, ULONG id) {
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Opens the options, clicks the given controls in turn, and notes which
-// radio button was checked when the dialog opened.
+// One use of the options dialog: the controls to click in turn, and which
+// radio button was checked when it opened.
 struct OptionsRun {
   std::vector<ULONG> clicks;
   bool randomCheckedAtStart = false;

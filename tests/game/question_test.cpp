@@ -167,6 +167,8 @@ struct AnswerCase {
   bool right;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
 class AnswerTest : public AppFixture, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(AnswerTest, TypedTextIsComparedByteForByte) {

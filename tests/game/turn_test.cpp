@@ -82,6 +82,8 @@ struct GoalCase {
   LONG xAfter;   // where the group stands when no goal was scored
 };
 
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
+
 class GoalTest : public TurnTest, public testing::WithParamInterface<GoalCase> {};
 
 TEST_P(GoalTest, TurnsInARowFromKickOff) {
@@ -115,6 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
                     GoalCase{"TwoWrongOfFourTicks", Reply::Wrong, 4, 2, 0, 282},
                     GoalCase{"ThreeWrongOfFourTicks", Reply::Wrong, 4, 3, -1, 0}),
     [](const testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TurnTest, GoalLinesLieBetweenTheirExactPixels) {
+  // Catches a goal line off by one pixel or compared with <= instead of <.
+  struct Case {
+    LONG x;         // where the group stands at the turn end
+    int goalsFor;   // +1 user, -1 computer, 0 none
+  };
+  const Case cases[] = {{87, +1}, {88, 0}, {288, 0}, {289, -1}};
+  Load(WriteTempFile("one.dta", kOneEntry));
+  ModalScript script;
+  script.Answer(RIGHT);
+  Command(IDM_PLAY);
+  for (const Case& c : cases) {
+    match.playerScore = 0;
+    match.computerScore = 0;
+    match.playPos.x = c.x;
+    if (c.goalsFor > 0) script.Then(GoalBox(USER_GOAL_TEXT, 1, 0));
+    if (c.goalsFor < 0) script.Then(GoalBox(COMPUTER_GOAL_TEXT, 0, 1));
+    script.Answer(RIGHT);
+    ASSERT_TRUE(PmFireTimer(client, TID_TURN_END));
+    EXPECT_EQ(match.playerScore, c.goalsFor > 0 ? 1 : 0) << "x " << c.x;
+    EXPECT_EQ(match.computerScore, c.goalsFor < 0 ? 1 : 0) << "x " << c.x;
+    EXPECT_EQ(match.playPos.x, c.goalsFor ? KICK_OFF.x : c.x) << "x " << c.x;
+  }
+  EXPECT_TRUE(script.done());
+}
 
 TEST_F(TurnTest, RightAnswerAfterAWrongOneMovesBack) {
   // Catches a direction taken from an older answer than the latest one.
