@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,16 @@ class DialogWidget : public QDialog {
  public:
   DialogWidget(HWND hwnd, QWidget* parent) : QDialog(parent), hwnd_(hwnd) {}
 
+  // Controls in template order, each with the number of its group: a
+  // control with WS_GROUP starts a new group.
+  std::vector<std::pair<QWidget*, int>> groups;
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && MoveInGroup(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(e)))
+      return true;
+    return QDialog::eventFilter(watched, e);
+  }
+
   // Escape and the window manager's close come to the dialog procedure as
   // DID_CANCEL, which decides whether the dialog ends.
   void reject() override {
@@ -28,6 +39,33 @@ class DialogWidget : public QDialog {
   }
 
  private:
+  // The arrow keys move the focus to the previous or next control of the
+  // same group, round at its ends; an auto radio button reached so is
+  // checked. Entry fields keep left and right for their text.
+  bool MoveInGroup(QWidget* from, QKeyEvent* e) {
+    int step = 0;
+    switch (e->key()) {
+      case Qt::Key_Up: step = -1; break;
+      case Qt::Key_Down: step = 1; break;
+      case Qt::Key_Left: step = qobject_cast<QLineEdit*>(from) ? 0 : -1; break;
+      case Qt::Key_Right: step = qobject_cast<QLineEdit*>(from) ? 0 : 1; break;
+      default: break;
+    }
+    if (step == 0 || e->modifiers() & ~Qt::KeypadModifier) return false;
+    auto it = std::find_if(groups.begin(), groups.end(), [from](const auto& g) { return g.first == from; });
+    if (it == groups.end()) return false;
+    std::vector<QWidget*> members;
+    for (const auto& [w, group] : groups)
+      if (group == it->second && w->focusPolicy() != Qt::NoFocus && w->isEnabled()) members.push_back(w);
+    const auto at = std::find(members.begin(), members.end(), from);
+    if (members.size() < 2 || at == members.end()) return false;
+    const int n = int(members.size());
+    QWidget* to = members[((at - members.begin()) + step + n) % n];
+    to->setFocus(Qt::OtherFocusReason);
+    if (auto* radio = qobject_cast<QRadioButton*>(to)) radio->setChecked(true);
+    return true;
+  }
+
   HWND hwnd_;
 };
 
@@ -130,6 +168,7 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
   dialog->setFixedSize(width, height);
 
   QButtonGroup* group = nullptr;
+  int groupNumber = 0;
   firstTabStop = nullptr;
   for (size_t i = 1; i < tmpl.items.size(); ++i) {
     const DlgItemTemplate& t = tmpl.items[i];
@@ -147,7 +186,12 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
     if (!firstTabStop && (t.style & WS_TABSTOP)) firstTabStop = w;
 
     // WS_GROUP starts a group; its radio buttons keep one checked.
-    if (t.style & WS_GROUP) group = nullptr;
+    if (t.style & WS_GROUP) {
+      group = nullptr;
+      ++groupNumber;
+    }
+    dialog->groups.emplace_back(w, groupNumber);
+    w->installEventFilter(dialog);
     if (auto* radio = qobject_cast<QRadioButton*>(w)) {
       if (!group) group = new QButtonGroup(dialog);
       group->addButton(radio);

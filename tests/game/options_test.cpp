@@ -199,11 +199,10 @@ TEST_F(OptionsTest, ArrowKeysMoveTheCheckWithinTheRadioGroup) {
   EXPECT_TRUE(script.done());
 }
 
-// Disabled: no key reaches the radio buttons. They carry no WS_TABSTOP, so
-// Tab skips them, and the arrow keys only move between "Ok" and "Abbruch";
-// the group that starts at "per Zufall" reaches to "Abbruch", so the arrows
-// should lead from "Ok" into it. A user without a mouse cannot change the mode.
-TEST_F(OptionsTest, DISABLED_KeyboardReachesTheRadioButtonsFromOk) {
+// The radio buttons carry no WS_TABSTOP, so Tab skips them; the group that
+// starts at "per Zufall" reaches to "Abbruch", so the arrows lead from "Ok"
+// into it.
+TEST_F(OptionsTest, KeyboardReachesTheRadioButtonsFromOk) {
   // Catches a dialog in which the mode can be chosen with the mouse only.
   bool reached = false;
   ModalScript script;

@@ -3,6 +3,7 @@
 #include "pm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -76,7 +77,16 @@ QWidget* FocusTarget(ModalInfo& info) {
 }  // namespace
 
 void TypeText(ModalInfo& info, const std::string& text) {
-  if (QWidget* target = FocusTarget(info)) QTest::keyClicks(target, QString::fromStdString(text));
+  QWidget* target = FocusTarget(info);
+  if (!target) return;
+  // One key event per character, carrying its text: QTest's own typing
+  // knows only ASCII.
+  for (QChar c : QString::fromStdString(text)) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  }
 }
 
 void PressKey(ModalInfo& info, int qtKey) {
