@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -15,28 +16,29 @@ std::string FullFile() {
   return bytes;
 }
 
+void BM_EmptyWordTable(benchmark::State& state) {
+  static WordTable table;
+  for (auto _ : state) {
+    EmptyWordTable(table);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_EmptyWordTable);
+
+// The scan alone, timed by hand: the table is emptied before each scan,
+// outside the measured time.
 void BM_ScanFullFile(benchmark::State& state) {
   const std::string bytes = FullFile();
   static WordTable table;
   for (auto _ : state) {
     EmptyWordTable(table);
+    const auto start = std::chrono::steady_clock::now();
     ScanWordFile(table, bytes.data(), bytes.size());
     benchmark::DoNotOptimize(table.count);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
 }
-BENCHMARK(BM_ScanFullFile);
-
-void BM_ScanOnly(benchmark::State& state) {
-  const std::string bytes = FullFile();
-  static WordTable table;
-  for (auto _ : state) {
-    state.PauseTiming();
-    EmptyWordTable(table);
-    state.ResumeTiming();
-    ScanWordFile(table, bytes.data(), bytes.size());
-    benchmark::DoNotOptimize(table.count);
-  }
-}
-BENCHMARK(BM_ScanOnly);
+BENCHMARK(BM_ScanFullFile)->UseManualTime();
 
 }  // namespace

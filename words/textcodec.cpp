@@ -2,6 +2,8 @@
 #include "textcodec.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace {
@@ -55,6 +57,15 @@ bool ScanUtf8(const char* bytes, std::size_t n, bool allowCutEnd)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes);
     for (std::size_t i = 0; i < n;) {
+        // Word files are mostly ASCII: pass eight such bytes at a time.
+        std::uint64_t eight;
+        if (n - i >= sizeof eight) {
+            std::memcpy(&eight, b + i, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         bool cutShort = false;
         const std::size_t len = CharLength(b + i, n - i, cutShort);
         if (len == 0)

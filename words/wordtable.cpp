@@ -39,6 +39,19 @@ void Append(char (&field)[Width], bool& cut, const char* text, std::size_t n, bo
     field[used + keep] = '\0';
 }
 
+inline bool IsDelimiter(char c)
+{
+    return c == '|' || c == '#' || c == '\r';
+}
+
+// The first position from `from` on whose byte is a delimiter, or n.
+std::size_t NextDelimiter(const char* bytes, std::size_t from, std::size_t n)
+{
+    while (from < n && !IsDelimiter(bytes[from]))
+        ++from;
+    return from;
+}
+
 }  // namespace
 
 void EmptyWordTable(WordTable& table)
@@ -61,7 +74,10 @@ void ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
     // A record past the last entry would have nowhere to go: stop there.
     while (p + 1 < n && table.count < WORD_TABLE_SIZE) {
         WordEntry& entry = table.entries[table.count];
-        ++p;
+        // Bytes that match no delimiter change nothing but the cursor.
+        p = NextDelimiter(bytes, p + 1, n);
+        if (p >= n)
+            break;
         if (at(p) == '|') {
             Append(entry.prompt, cut.prompt, bytes + s, p - s, utf8);
             s = ++p;
