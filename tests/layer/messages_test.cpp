@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 
 #include <cstring>
 #include <string>
@@ -91,13 +92,15 @@ TEST_F(MessageTest, NestedModalLoopsDeliverPostedMessagesInOrder) {
   for (const auto& [name, open] : modals) {
     SCOPED_TRACE(name);
     clientLog.clear();
+    QPointer<QDialog> modal;
     std::vector<bool> insideModal;
     clientReact = [&](HWND, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
       if (msg == WM_USER) insideModal.push_back(QApplication::activeModalWidget() != nullptr);
-      if (msg == END_MODAL) qobject_cast<QDialog*>(QApplication::activeModalWidget())->done(0);
+      if (msg == END_MODAL && modal) modal->done(0);
       return MRFROMLONG(0);
     };
-    PmSetModalHook([client](ModalInfo&) -> std::optional<ULONG> {
+    PmSetModalHook([client, &modal](ModalInfo& info) -> std::optional<ULONG> {
+      modal = qobject_cast<QDialog*>(info.widget);
       WinPostMsg(client, WM_USER, MPFROMLONG(2), MPVOID);
       WinPostMsg(client, WM_USER, MPFROMLONG(3), MPVOID);
       WinPostMsg(client, END_MODAL, MPVOID, MPVOID);

@@ -67,14 +67,23 @@ TEST_F(TimerTest, RealTimerTicksInTheLoopAndInsideModalLoops) {
   bool allInsideModal = true;
   bool timedOut = false;
   QEventLoop loop;
+  // Ends the box or dialog that is open, else the plain loop.
+  const auto endLoop = [&loop](int code) {
+    bool endedModal = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(w);
+      if (dialog && dialog->isVisible()) {
+        dialog->done(0);
+        endedModal = true;
+      }
+    }
+    if (!endedModal) loop.exit(code);
+  };
   clientReact = [&](HWND, ULONG msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
     if (msg != WM_TIMER) return std::nullopt;
     EXPECT_EQ(SHORT1FROMMP(mp1), TID);
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modalPhase && !modal) allInsideModal = false;
-    if (++ticks < WANTED) return MRFROMLONG(0);
-    if (modal) qobject_cast<QDialog*>(modal)->done(0);
-    else loop.exit(0);
+    if (modalPhase && !QApplication::activeModalWidget()) allInsideModal = false;
+    if (++ticks == WANTED) endLoop(0);
     return MRFROMLONG(0);
   };
   // Generous bound: ends whatever loop runs if the ticks never come.
@@ -82,8 +91,7 @@ TEST_F(TimerTest, RealTimerTicksInTheLoopAndInsideModalLoops) {
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [&] {
     timedOut = true;
-    if (QWidget* modal = QApplication::activeModalWidget()) qobject_cast<QDialog*>(modal)->done(0);
-    else loop.exit(1);
+    endLoop(1);
   });
 
   // Started with a period far beyond the guard, then restarted with a short
