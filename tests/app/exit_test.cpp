@@ -20,6 +20,8 @@ struct ExitCase {
   bool duringTurn;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 class ExitTest : public AppFixture, public testing::WithParamInterface<ExitCase> {
  protected:
   // Loads one entry and answers it, so that the turn's timers run.

@@ -76,6 +76,22 @@ TEST_F(DialogTest, DISABLED_DismissInInitDlgEndsTheDialogUnseen) {
   EXPECT_FALSE(shown);
 }
 
+// Disabled: WinQueryWindowText reads a button's text back in Qt's form, with
+// '&' for the mnemonic's '~' (and "&&" for a plain '&').
+TEST_F(DialogTest, DISABLED_ButtonTextReadsBackAsSet) {
+  // Catches a button text that changes between WinSetWindowText and
+  // WinQueryWindowText.
+  PmSetModalHook([](ModalInfo& info) -> std::optional<ULONG> {
+    HWND ok = WinWindowFromID(info.hwnd, DID_OK);
+    WinSetWindowText(ok, "~Weiter & fertig");
+    char buffer[32];
+    WinQueryWindowText(ok, sizeof buffer, buffer);
+    EXPECT_STREQ(buffer, "~Weiter & fertig");
+    return DID_OK;
+  });
+  EXPECT_EQ(DialogBox(IDD_T_FORM), DID_OK);
+}
+
 TEST_F(DialogTest, LayoutFollowsDialogUnitsFromTheLowerLeft) {
   // Catches a template laid out from the top, or controls that overlap or
   // leave gaps where their units meet.
