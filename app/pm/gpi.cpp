@@ -2,9 +2,11 @@
 // bitmaps, in client pixels with the origin at the lower left.
 #include "presspace.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -40,6 +42,18 @@ Qt::PenCapStyle CapOf(LONG lineEnd) {
     default: return Qt::FlatCap;
   }
 }
+
+// A box sure to hold text drawn from a baseline: no glyph reaches more than
+// a line's height beyond the font's ascent and descent or left of the start,
+// and the text runs at most to the window's right edge.
+QRectF TextBounds(const PmPresSpace& ps, QPointF baseline) {
+  const QFontMetrics fm = ps.painter->fontMetrics();
+  const qreal reach = fm.height();
+  const qreal left = baseline.x() - reach;
+  const qreal right = std::max<qreal>(left, ps.painter->device()->width());
+  return QRectF(QPointF(left, baseline.y() - fm.ascent() - reach),
+                QPointF(right, baseline.y() + fm.descent() + reach));
+}
 }  // namespace
 
 QPointF PixelCentre(const PmPresSpace& ps, const POINTL& p) {
@@ -59,6 +73,8 @@ QColor ForegroundColour(const PmPresSpace&, LONG colour) {
 QColor BackgroundColour(const PmPresSpace& ps, LONG colour) {
   return colour == CLR_DEFAULT || colour == CLR_BACKGROUND ? WindowBackground(ps) : IndexColour(colour);
 }
+
+bool MeetsClip(const PmPresSpace& ps, const QRectF& r) { return ps.clip.intersects(r.toAlignedRect()); }
 
 PmBitmap* ValidBitmap(HBITMAP bitmap) {
   auto it = Bitmaps().find(bitmap);
@@ -136,7 +152,10 @@ BOOL GpiEndPath(HPS hps) {
 LONG GpiStrokePath(HPS hps, LONG, ULONG) {
   PmPresSpace* ps = ValidPs(hps);
   if (!ps) return GPI_ERROR;
-  if (ps->painter) {
+  // Round joins and caps reach at most half the width past the path; one
+  // more pixel for the antialiased edge.
+  const qreal reach = ps->lineWidthGeom + 1;
+  if (ps->painter && MeetsClip(*ps, ps->path.boundingRect().adjusted(-reach, -reach, reach, reach))) {
     QPen pen(ForegroundColour(*ps, ps->colour), ps->lineWidthGeom);
     pen.setCapStyle(CapOf(ps->lineEnd));
     pen.setJoinStyle(Qt::RoundJoin);
@@ -162,6 +181,8 @@ LONG GpiFullArc(HPS hps, ULONG control, FIXED multiplier) {
   const QPointF centre = PixelCentre(*ps, ps->current);
   const double rx = std::abs(ps->arc.lP) * scale;
   const double ry = std::abs(ps->arc.lQ) * scale;
+  // The outline is one pixel wide and straddles the ellipse.
+  if (!MeetsClip(*ps, QRectF(centre.x() - rx - 1, centre.y() - ry - 1, 2 * rx + 2, 2 * ry + 2))) return GPI_OK;
   p->save();
   if (control & DRO_FILL) {
     p->setPen(Qt::NoPen);
@@ -191,9 +212,13 @@ LONG GpiFullArc(HPS hps, ULONG control, FIXED multiplier) {
 LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text) {
   PmPresSpace* ps = ValidPs(hps);
   if (!ps || !point || !text || count < 0) return GPI_ERROR;
-  if (ps->painter) {
+  if (!ps->painter) return GPI_OK;
+  const QPointF baseline = Baseline(*ps, *point);
+  // Shaping is the dear part of drawing text: text that cannot reach the
+  // area being painted is neither converted nor shaped.
+  if (MeetsClip(*ps, TextBounds(*ps, baseline))) {
     ps->painter->setPen(ForegroundColour(*ps, ps->colour));
-    ps->painter->drawText(Baseline(*ps, *point), QString::fromUtf8(text, count));
+    ps->painter->drawText(baseline, QString::fromUtf8(text, count));
   }
   return GPI_OK;
 }

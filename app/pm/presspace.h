@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRegion>
 
 struct PmPresSpace {
   HWND hwnd = NULLHANDLE;
   std::unique_ptr<QPainter> painter;  // null: a space that draws nothing
   int height = 0;                     // of the window, for the flip
+  QRegion clip;                       // the area being painted, Qt's coordinates
   LONG colour = CLR_DEFAULT;
   LONG backColour = CLR_DEFAULT;
   LONG backMix = BM_DEFAULT;
@@ -37,3 +39,6 @@ QPointF PixelCentre(const PmPresSpace& ps, const POINTL& point);
 QPointF Baseline(const PmPresSpace& ps, const POINTL& point);
 QColor ForegroundColour(const PmPresSpace& ps, LONG colour);
 QColor BackgroundColour(const PmPresSpace& ps, LONG colour);
+// False when nothing drawn inside r (Qt's coordinates) could show through
+// the area being painted, so drawing it can be skipped.
+bool MeetsClip(const PmPresSpace& ps, const QRectF& r);
