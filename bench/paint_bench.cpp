@@ -1,5 +1,5 @@
-// Repainting the playfield: the whole client window, and the box one move
-// sub-step invalidates.
+// Repainting the playfield: the whole client window, the area one move tick
+// invalidates, and an empty paint of that area for Qt's own share.
 #include "app.h"
 #include "match.h"
 #include "pmtest.h"
@@ -7,12 +7,31 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
+constexpr PCSZ EMPTY_CLASS = "EmptyPaint";
+
+MRESULT EmptyPaintProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  WinEndPaint(WinBeginPaint(hwnd, NULLHANDLE, nullptr));
+  return MRFROMLONG(0);
+}
+
+// The main window, or a window of the same size whose paints draw nothing.
 struct MainWindow {
-  MainWindow() {
+  explicit MainWindow(bool empty = false) {
     hmq = WinCreateMsgQueue(hab, 0);
-    frame = CreateMainWindow(&client);
+    match = INITIAL_MATCH;
+    if (empty) {
+      WinRegisterClass(hab, EMPTY_CLASS, EmptyPaintProc, 0, 0);
+      ULONG flags = FRAME_FLAGS;
+      frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, EMPTY_CLASS, "", 0, NULLHANDLE, ID_MAINWND, &client);
+      WinSetWindowPos(frame, HWND_TOP, FRAME_X, FRAME_Y, FRAME_CX, FRAME_CY, SWP_MOVE | SWP_SIZE);
+    } else {
+      frame = CreateMainWindow(&client);
+    }
     PmWidget(frame)->show();
     PmProcessEvents();
   }
@@ -25,6 +44,34 @@ struct MainWindow {
   HWND client = NULLHANDLE;
 };
 
+// What one move tick after a right answer at the kick-off point repaints.
+// MoveTick invalidates five boxes, each x - 10 .. x + 85 across and
+// y - 5 .. y + 20 up from the group's position before a step of 0, 1, 2, 3
+// and 4 pixels to the left; they share their rows, so Qt merges them into
+// one rectangle. The group ends 10 pixels left of where it started.
+struct TickArea {
+  RECTL box;      // lower-left pixels, right and top edges exclusive
+  POINTL group;   // where the group is painted
+};
+
+TickArea RightAnswerTick() {
+  LONG x = KICK_OFF.x;
+  const LONG y = KICK_OFF.y;
+  RECTL box{x - 10, y - 5, x + 85, y + 20};
+  for (LONG j = 0; j < 5; ++j) {
+    box.xLeft = std::min(box.xLeft, x - 10);
+    box.xRight = std::max(box.xRight, x + 85);
+    x -= j;
+  }
+  return TickArea{box, POINTL{x, y}};
+}
+
+// The same rectangle in Qt's coordinates: rows are counted from the top, so
+// the box's top edge (exclusive, lower-left) becomes Qt's first row.
+QRect ToQt(const RECTL& r, int widgetHeight) {
+  return QRect(r.xLeft, widgetHeight - r.yTop, r.xRight - r.xLeft, r.yTop - r.yBottom);
+}
+
 void BM_FullRepaint(benchmark::State& state) {
   MainWindow window;
   QWidget* w = PmWidget(window.client);
@@ -35,11 +82,21 @@ BENCHMARK(BM_FullRepaint);
 void BM_MoveBoxRepaint(benchmark::State& state) {
   MainWindow window;
   QWidget* w = PmWidget(window.client);
-  // The box of one sub-step at kick-off, after a right answer, in Qt's
-  // top-left coordinates: x - 10 .. x + 85 across, y - 5 .. y + 20 up.
-  const QRect box(KICK_OFF.x - 10, w->height() - (KICK_OFF.y + 20), 95, 25);
-  for (auto _ : state) w->repaint(box);
+  const TickArea tick = RightAnswerTick();
+  match.playPos = tick.group;
+  const QRect area = ToQt(tick.box, w->height());
+  for (auto _ : state) w->repaint(area);
+  match = INITIAL_MATCH;
 }
 BENCHMARK(BM_MoveBoxRepaint);
+
+// Qt's and the layer's fixed cost of a repaint of the same area.
+void BM_EmptyRepaint(benchmark::State& state) {
+  MainWindow window(true);
+  QWidget* w = PmWidget(window.client);
+  const QRect area = ToQt(RightAnswerTick().box, w->height());
+  for (auto _ : state) w->repaint(area);
+}
+BENCHMARK(BM_EmptyRepaint);
 
 }  // namespace
