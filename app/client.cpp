@@ -18,6 +18,7 @@ MRESULT OnCreate(HWND hwnd) {
   HPS hps = WinGetPS(hwnd);
   hbmPitch = GpiLoadBitmap(hps, NULLHANDLE, IDB_PITCH, 0, 0);
   WinReleasePS(hps);
+  DescribePlayfield(hwnd);
   return MRFROMLONG(0);
 }
 

@@ -49,6 +49,9 @@ void MoveTick(HWND client);     // timer 60
 void EndTurn(HWND client);      // timer 61
 void ShowOptions(HWND client);  // command 21
 void PaintPlayfield(HWND client);
+// The scores are painted, so screen readers get them from the client
+// window's accessible name and description.
+void DescribePlayfield(HWND client);
 
 MRESULT QuestionDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT OptionsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -13,6 +13,8 @@ constexpr POINTL COMPUTER_LABEL{40, 55};
 constexpr POINTL PLAYER_LABEL{350, 55};
 constexpr int LABEL_BUFFER = 16;
 constexpr int LABEL_CHARS = 13;
+constexpr PCSZ PLAYFIELD_NAME = "Spielfeld";
+constexpr int DESCRIPTION_BUFFER = 48;  // both scores at their widest
 
 void DrawLabel(HPS hps, POINTL at, const char* format, LONG score) {
   char text[LABEL_BUFFER];
@@ -60,7 +62,17 @@ void DrawPlayers(HPS hps) {
   GpiSetColor(hps, CLR_DEFAULT);
 }
 
+void DescribePlayfield(HWND client) {
+  char text[DESCRIPTION_BUFFER];
+  std::snprintf(text, sizeof text, "Computer: %d, Spieler: %d", int(match.computerScore),
+                int(match.playerScore));
+  WinSetAccessibleText(client, PLAYFIELD_NAME, text);
+}
+
 void PaintPlayfield(HWND client) {
+  // Every change of a score repaints the whole window, so a paint is where
+  // the description learns of it.
+  DescribePlayfield(client);
   HPS hps = WinBeginPaint(client, NULLHANDLE, nullptr);
   GpiErase(hps);
   WinDrawBitmap(hps, hbmPitch, nullptr, &PITCH_ORIGIN, 0, 0, DBM_NORMAL);

@@ -5,3 +5,4 @@
 #include "pmwin.h"
 #include "pmgpi.h"
 #include "pmres.h"
+#include "pmaccess.h"
