@@ -26,6 +26,16 @@ QString MnemonicText(PCSZ text) {
   return out;
 }
 
+QByteArray TextFromMnemonic(const QString& text) {
+  QString out;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&') out += text[i];
+    else if (i + 1 < text.size() && text[i + 1] == u'&') out += text[++i];
+    else out += u'~';
+  }
+  return out.toUtf8();
+}
+
 LONG CopyUtf8(const QByteArray& utf8, LONG bufferSize, PSZ buffer) {
   if (!buffer || bufferSize <= 0) return 0;
   LONG n = std::min<LONG>(static_cast<LONG>(utf8.size()), bufferSize - 1);

@@ -228,6 +228,11 @@ ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dia
   const MRESULT focusChanged =
       CallProc(Valid(hwnd), WM_INITDLG, MPFROMP(PmWindowOfWidget(firstTabStop)), MPFROMP(createParams));
   if (!LONGFROMMR(focusChanged) && firstTabStop) firstTabStop->setFocus(Qt::TabFocusReason);
+  // A dialog dismissed while it was being set up never shows.
+  if (const std::optional<ULONG> early = Valid(hwnd)->dismissed) {
+    WinDestroyWindow(hwnd);
+    return *early;
+  }
 
   ModalRun run;
   run.info = ModalInfo{ModalKind::Dialog, hwnd, dialog, dialogId, dialog->windowTitle().toStdString(), {}, 0, {}};
@@ -242,6 +247,7 @@ BOOL WinDismissDlg(HWND hwnd, ULONG result) {
   PmWindow* d = Valid(hwnd);
   auto* dialog = d ? qobject_cast<QDialog*>(d->widget.data()) : nullptr;
   if (!dialog) return FALSE;
+  d->dismissed = result;
   dialog->done(int(result));
   return TRUE;
 }

@@ -255,15 +255,15 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ text) {
 
 LONG WinQueryWindowText(HWND hwnd, LONG bufferSize, PSZ buffer) {
   PmWindow* window = Valid(hwnd);
-  QString s;
+  QByteArray text;
   if (window && window->widget) {
     QWidget* w = window->widget;
-    if (auto* label = qobject_cast<QLabel*>(w)) s = label->text();
-    else if (auto* edit = qobject_cast<QLineEdit*>(w)) s = edit->text();
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) s = button->text();
-    else s = w->windowTitle();
+    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text().toUtf8();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text().toUtf8();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = TextFromMnemonic(button->text());
+    else text = w->windowTitle().toUtf8();
   }
-  return CopyUtf8(s.toUtf8(), bufferSize, buffer);
+  return CopyUtf8(text, bufferSize, buffer);
 }
 
 BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct PmWindow : QObject {
   ULONG style = 0;
   std::map<ULONG, int> timers;  // our timer id -> Qt timer id (0 when manual)
   QPaintEvent* paintEvent = nullptr;  // set while a WM_PAINT is delivered
+  std::optional<ULONG> dismissed;     // a dialog's result, once WinDismissDlg gave it
 };
 
 // A message posted to a window, carried through Qt's event queue so that
@@ -65,6 +67,8 @@ QRect ToQtRect(int containerHeight, const RECTL& rect);
 RECTL FromQtRect(int containerHeight, const QRect& rect);
 // Menu and button texts: '~' marks the mnemonic, which Qt writes as '&'.
 QString MnemonicText(PCSZ text);
+// And back: Qt's '&' becomes '~' again, "&&" a plain '&'.
+QByteArray TextFromMnemonic(const QString& text);
 // Copies UTF-8 text into a buffer of bufferSize bytes with a NUL, never
 // cutting a character in two; returns the bytes copied.
 LONG CopyUtf8(const QByteArray& utf8, LONG bufferSize, PSZ buffer);

@@ -67,8 +67,8 @@ TEST_F(OptionsTest, DialogShowsTemplate200WithRandomCheckedAndFocusOnOk) {
     EXPECT_EQ(ControlText(info.hwnd, IDC_OPTIONS_LABEL), "Auswahl der Wörter:");
     EXPECT_EQ(ControlText(info.hwnd, IDC_ORDER_RANDOM), "per Zufall");
     EXPECT_EQ(ControlText(info.hwnd, IDC_ORDER_FILE), "der Reihenfolge der Datei nach");
-    EXPECT_EQ(ControlText(info.hwnd, DID_OK), "&Ok");
-    EXPECT_EQ(ControlText(info.hwnd, DID_CANCEL), "&Abbruch");
+    EXPECT_EQ(ControlText(info.hwnd, DID_OK), "~Ok");
+    EXPECT_EQ(ControlText(info.hwnd, DID_CANCEL), "~Abbruch");
     EXPECT_NE(qobject_cast<QRadioButton*>(Control(info, IDC_ORDER_RANDOM)), nullptr);
     EXPECT_NE(qobject_cast<QRadioButton*>(Control(info, IDC_ORDER_FILE)), nullptr);
     auto* ok = qobject_cast<QPushButton*>(Control(info, DID_OK));

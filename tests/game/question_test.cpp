@@ -37,8 +37,8 @@ TEST_F(QuestionTest, DialogShowsTheCurrentEntryInTemplate100) {
     EXPECT_EQ(ControlText(info.hwnd, IDC_PROMPT), "Übersetze ins Englische:");
     EXPECT_EQ(ControlText(info.hwnd, IDC_WORD), "das Haus");
     EXPECT_EQ(ControlText(info.hwnd, IDC_ANSWER), "");
-    EXPECT_EQ(ControlText(info.hwnd, DID_OK), "&Ok");
-    EXPECT_EQ(ControlText(info.hwnd, DID_CANCEL), "&Abbruch");
+    EXPECT_EQ(ControlText(info.hwnd, DID_OK), "~Ok");
+    EXPECT_EQ(ControlText(info.hwnd, DID_CANCEL), "~Abbruch");
 
     auto* prompt = qobject_cast<QLabel*>(Control(info, IDC_PROMPT));
     auto* word = qobject_cast<QLabel*>(Control(info, IDC_WORD));

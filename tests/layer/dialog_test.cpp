@@ -57,10 +57,7 @@ TEST_F(DialogTest, MissingTemplateGivesAnError) {
   EXPECT_TRUE(script.seen().empty());
 }
 
-// Disabled: WinDlgBox runs exec() after WM_INITDLG whatever the procedure
-// did there, and QDialog::exec() shows a dialog that done() had already
-// ended; the dialog shows and waits for a second answer.
-TEST_F(DialogTest, DISABLED_DismissInInitDlgEndsTheDialogUnseen) {
+TEST_F(DialogTest, DismissInInitDlgEndsTheDialogUnseen) {
   // Catches a dialog that is shown and waits although its procedure already
   // dismissed it while it was being set up.
   dialogReact = [](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
@@ -76,9 +73,7 @@ TEST_F(DialogTest, DISABLED_DismissInInitDlgEndsTheDialogUnseen) {
   EXPECT_FALSE(shown);
 }
 
-// Disabled: WinQueryWindowText reads a button's text back in Qt's form, with
-// '&' for the mnemonic's '~' (and "&&" for a plain '&').
-TEST_F(DialogTest, DISABLED_ButtonTextReadsBackAsSet) {
+TEST_F(DialogTest, ButtonTextReadsBackAsSet) {
   // Catches a button text that changes between WinSetWindowText and
   // WinQueryWindowText.
   PmSetModalHook([](ModalInfo& info) -> std::optional<ULONG> {
