@@ -20,6 +20,8 @@ struct BadFile {
   Expect expect;
 };
 
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
+
 std::string Repeat(const std::string& s, std::size_t times) {
   std::string out;
   for (std::size_t i = 0; i < times; ++i) out += s;
