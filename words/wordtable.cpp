@@ -6,48 +6,87 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 static_assert(sizeof(WordEntry) == 120, "an entry is its three texts and nothing else");
 
 WordTable wordTable;
 
 namespace {
 
-// Which fields of the entry being filled had a piece cut.
-struct CutFields {
-    bool prompt = false;
-    bool word = false;
-    bool answer = false;
+// What the scan knows of one field of the entry being filled: how long its
+// text is (found once, then counted on) and whether a piece was cut.
+struct FieldState {
+    std::size_t used = 0;
+    bool known = false;
+    bool cut = false;
+};
+
+struct EntryState {
+    FieldState prompt, word, answer;
 };
 
 // Appends text[0..n) to a field, stopping at a NUL in the text; the field
 // always keeps its NUL within its width. A piece that does not fit is cut,
 // in a UTF-8 file never inside a character, and the field then takes
 // nothing more: what it holds stays the start of what the file gave it.
+// `mayHoldNul` is false when the file has no NUL byte at all.
 template <std::size_t Width>
-void Append(char (&field)[Width], bool& cut, const char* text, std::size_t n, bool utf8)
+void Append(char (&field)[Width], FieldState& state, const char* text, std::size_t n, bool utf8,
+            bool mayHoldNul)
 {
-    if (cut)
+    if (state.cut)
         return;
-    if (const void* nul = std::memchr(text, '\0', n))
-        n = static_cast<const char*>(nul) - text;
-    const void* end = std::memchr(field, '\0', Width);
-    const std::size_t used = end ? static_cast<const char*>(end) - field : Width - 1;
-    const std::size_t room = Width - 1 - used;
-    const std::size_t keep = utf8 ? Utf8CutLength(text, n, room) : std::min(n, room);
-    cut = keep < n;
-    std::memcpy(field + used, text, keep);
-    field[used + keep] = '\0';
+    if (mayHoldNul) {
+        if (const void* nul = std::memchr(text, '\0', n))
+            n = static_cast<const char*>(nul) - text;
+    }
+    if (!state.known) {
+        state.used = strnlen(field, Width - 1);
+        state.known = true;
+    }
+    const std::size_t room = Width - 1 - state.used;
+    std::size_t keep = n;
+    if (n > room)
+        keep = utf8 ? Utf8CutLength(text, n, room) : room;
+    state.cut = keep < n;
+    std::memcpy(field + state.used, text, keep);
+    state.used += keep;
+    field[state.used] = '\0';
 }
 
-inline bool IsDelimiter(char c)
-{
-    return c == '|' || c == '#' || c == '\r';
-}
+// The bytes that close a field, as a table: one lookup a byte.
+struct DelimiterTable {
+    bool is[256] = {};
+    constexpr DelimiterTable()
+    {
+        is[static_cast<unsigned char>('|')] = true;
+        is[static_cast<unsigned char>('#')] = true;
+        is[static_cast<unsigned char>('\r')] = true;
+    }
+};
+constexpr DelimiterTable DELIMITERS;
 
 // The first position from `from` on whose byte is a delimiter, or n.
+// Sixteen bytes are compared at once where the processor can (all x86-64
+// processors can), since the scan spends most of its time here.
 std::size_t NextDelimiter(const char* bytes, std::size_t from, std::size_t n)
 {
-    while (from < n && !IsDelimiter(bytes[from]))
+#if defined(__SSE2__)
+    const __m128i bar = _mm_set1_epi8('|');
+    const __m128i hash = _mm_set1_epi8('#');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; from + 16 <= n; from += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, bar), _mm_cmpeq_epi8(x, hash)), _mm_cmpeq_epi8(x, cr));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
+            return from + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+#endif
+    while (from < n && !DELIMITERS.is[static_cast<unsigned char>(bytes[from])])
         ++from;
     return from;
 }
@@ -67,9 +106,10 @@ void ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
     const auto at = [&](std::size_t i) { return i < n ? bytes[i] : '\0'; };
     std::size_t p = 0;
     std::size_t s = 0;
-    CutFields cut;
+    EntryState entryState;
     // Cuts follow the encoding the file will be shown in.
     const bool utf8 = DetectEncoding(bytes, n) == TextEncoding::Utf8;
+    const bool mayHoldNul = std::memchr(bytes, '\0', n) != nullptr;
     table.count = 0;
     // A record past the last entry would have nowhere to go: stop there.
     while (p + 1 < n && table.count < WORD_TABLE_SIZE) {
@@ -79,19 +119,19 @@ void ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
         if (p >= n)
             break;
         if (at(p) == '|') {
-            Append(entry.prompt, cut.prompt, bytes + s, p - s, utf8);
+            Append(entry.prompt, entryState.prompt, bytes + s, p - s, utf8, mayHoldNul);
             s = ++p;
         }
         if (at(p) == '#') {
-            Append(entry.word, cut.word, bytes + s, p - s, utf8);
+            Append(entry.word, entryState.word, bytes + s, p - s, utf8, mayHoldNul);
             s = ++p;
         }
         if (at(p) == '\r') {
-            Append(entry.answer, cut.answer, bytes + s, p - s, utf8);
+            Append(entry.answer, entryState.answer, bytes + s, p - s, utf8, mayHoldNul);
             p += 2;  // the byte after the CR is skipped whatever it is
             s = p;
             ++table.count;
-            cut = CutFields{};
+            entryState = EntryState{};
         }
     }
 }
