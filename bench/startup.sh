@@ -10,17 +10,8 @@ runs=${2:-15}
 zebrolin="$build/app/zebrolin"
 bare="$build/bench/bare_qt_window"
 
-# Xvfb picks a free display and names it once it is ready.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
-display=:$(cat "$displayfile")
-rm -f "$displayfile"
-export DISPLAY=$display
+. "$root/tools/start-xvfb.sh"
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
 
 now_ms() { date +%s%N | awk '{ printf "%.1f", $1 / 1000000 }'; }
 

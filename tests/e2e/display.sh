@@ -9,16 +9,7 @@ examples=$(realpath "$2")
 shots=$3
 mkdir -p "$shots"
 
-# Xvfb picks a free display and names it once it is ready.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
-display=:$(cat "$displayfile")
-rm -f "$displayfile"
-export DISPLAY=$display
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
+. "$(dirname "$0")/../../tools/start-xvfb.sh"
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
