@@ -2,11 +2,15 @@
 // bitmaps, in client pixels with the origin at the lower left.
 #include "presspace.h"
 
+#include "shapecache.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -54,6 +58,29 @@ QRectF TextBounds(const PmPresSpace& ps, QPointF baseline) {
   return QRectF(QPointF(left, baseline.y() - fm.ascent() - reach),
                 QPointF(right, baseline.y() + fm.descent() + reach));
 }
+std::string ColourKey(const QColor& c) { return std::to_string(c.rgba()); }
+
+// A shape's key names it apart from where it stands: sizes, and where its
+// reference point lies within a pixel.
+std::string ShapeKey(const char* kind, const QPointF& at, double rx, double ry) {
+  char key[96];
+  std::snprintf(key, sizeof key, "%s %.3f %.3f %.3f %.3f", kind, at.x() - std::floor(at.x()),
+                at.y() - std::floor(at.y()), rx, ry);
+  return key;
+}
+
+std::string StrokeKey(const QPainterPath& path, const QPen& pen) {
+  const QPointF base = path.boundingRect().topLeft();
+  std::string key = ShapeKey("stroke", base, pen.widthF(), pen.capStyle()) + ' ' + ColourKey(pen.color());
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    char part[64];
+    std::snprintf(part, sizeof part, " %d:%.3f,%.3f", int(e.type), e.x - base.x(), e.y - base.y());
+    key += part;
+  }
+  return key;
+}
+
 }  // namespace
 
 QPointF PixelCentre(const PmPresSpace& ps, const POINTL& p) {
@@ -155,11 +182,14 @@ LONG GpiStrokePath(HPS hps, LONG, ULONG) {
   // Round joins and caps reach at most half the width past the path; one
   // more pixel for the antialiased edge.
   const qreal reach = ps->lineWidthGeom + 1;
-  if (ps->painter && MeetsClip(*ps, ps->path.boundingRect().adjusted(-reach, -reach, reach, reach))) {
+  const QRectF bounds = ps->path.boundingRect().adjusted(-reach, -reach, reach, reach);
+  if (ps->painter && MeetsClip(*ps, bounds)) {
     QPen pen(ForegroundColour(*ps, ps->colour), ps->lineWidthGeom);
     pen.setCapStyle(CapOf(ps->lineEnd));
     pen.setJoinStyle(Qt::RoundJoin);
-    ps->painter->strokePath(ps->path, pen);
+    const QPainterPath path = ps->path;
+    DrawShape(*ps->painter, StrokeKey(path, pen), bounds, false, QPainter::CompositionMode_SourceOver,
+              [&](QPainter& p) { p.strokePath(path, pen); });
   }
   ps->path = QPainterPath();  // a path is used up by drawing it
   return GPI_OK;
@@ -183,29 +213,42 @@ LONG GpiFullArc(HPS hps, ULONG control, FIXED multiplier) {
   const double ry = std::abs(ps->arc.lQ) * scale;
   // The outline is one pixel wide and straddles the ellipse.
   if (!MeetsClip(*ps, QRectF(centre.x() - rx - 1, centre.y() - ry - 1, 2 * rx + 2, 2 * ry + 2))) return GPI_OK;
-  p->save();
+  const QRectF bounds(centre.x() - rx - 1, centre.y() - ry - 1, 2 * rx + 2, 2 * ry + 2);
+  const std::string shape = ShapeKey("arc", centre, rx, ry);
   if (control & DRO_FILL) {
-    p->setPen(Qt::NoPen);
     // The pattern's background pixels mix with what lies beneath.
     if (ps->pattern != PATSYM_SOLID && ps->pattern != PATSYM_DEFAULT && ps->backMix != BM_LEAVEALONE) {
-      p->setRenderHint(QPainter::Antialiasing, false);
-      if (ps->backMix == BM_OR) p->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-      p->setBrush(BackgroundColour(*ps, ps->backColour));
-      p->drawEllipse(centre, rx, ry);
-      p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+      const QColor back = BackgroundColour(*ps, ps->backColour);
+      const auto mode = ps->backMix == BM_OR ? QPainter::RasterOp_SourceOrDestination
+                                              : QPainter::CompositionMode_SourceOver;
+      DrawShape(*p, shape + " back " + ColourKey(back), bounds, false, mode, [&](QPainter& q) {
+        q.setRenderHint(QPainter::Antialiasing, false);
+        q.setPen(Qt::NoPen);
+        q.setBrush(back);
+        q.drawEllipse(centre, rx, ry);
+      });
     }
-    const Qt::BrushStyle style = ps->pattern == PATSYM_DENSE7 ? Qt::Dense7Pattern : Qt::SolidPattern;
-    p->setBackgroundMode(Qt::TransparentMode);
-    p->setBrush(QBrush(ForegroundColour(*ps, ps->colour), style));
-    p->drawEllipse(centre, rx, ry);
+    const bool dotted = ps->pattern == PATSYM_DENSE7;
+    const bool aliased = ps->pattern != PATSYM_SOLID && ps->pattern != PATSYM_DEFAULT;
+    const QBrush brush(ForegroundColour(*ps, ps->colour), dotted ? Qt::Dense7Pattern : Qt::SolidPattern);
+    DrawShape(*p, shape + " fill " + ColourKey(brush.color()) + (dotted ? " dense7" : "") + (aliased ? " aliased" : ""),
+              bounds, dotted, QPainter::CompositionMode_SourceOver, [&](QPainter& q) {
+                if (aliased) q.setRenderHint(QPainter::Antialiasing, false);
+                q.setPen(Qt::NoPen);
+                q.setBrush(brush);
+                q.drawEllipse(centre, rx, ry);
+              });
   }
   if (control & DRO_OUTLINE) {
-    p->setRenderHint(QPainter::Antialiasing, true);
-    p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(ForegroundColour(*ps, ps->colour), 1));
-    p->drawEllipse(centre, rx, ry);
+    const QColor colour = ForegroundColour(*ps, ps->colour);
+    DrawShape(*p, shape + " outline " + ColourKey(colour), bounds, false, QPainter::CompositionMode_SourceOver,
+              [&](QPainter& q) {
+                q.setRenderHint(QPainter::Antialiasing, true);
+                q.setBrush(Qt::NoBrush);
+                q.setPen(QPen(colour, 1));
+                q.drawEllipse(centre, rx, ry);
+              });
   }
-  p->restore();
   return GPI_OK;
 }
 

@@ -1,0 +1,97 @@
+// The shape cache draws what drawing directly would, wherever the shape
+// stands.
+#include "shapecache.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Largest difference of any colour channel between two images.
+int MaxDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                       std::abs(qBlue(p) - qBlue(q))});
+    }
+  return most;
+}
+
+// A striped background, so that mixing with what lies beneath shows.
+QImage Background() {
+  QImage image(60, 40, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (x / 3) % 2 ? qRgb(40, 120, 40) : qRgb(200, 60, 20));
+  return image;
+}
+
+struct Shape {
+  const char* name;
+  bool patterned;
+  QPainter::CompositionMode mode;
+  int tolerance;  // antialiased edges may round one step apart
+  std::function<void(QPainter&, QPointF)> draw;
+};
+
+TEST(ShapeCacheTest, CachedShapesMatchDirectDrawingAtEveryPlace) {
+  // Catches a cached shape drawn off by a pixel, with its pattern out of
+  // phase, or mixed with the background in the wrong way.
+  const std::vector<Shape> shapes = {
+      {"wide round line", false, QPainter::CompositionMode_SourceOver, 1,
+       [](QPainter& p, QPointF at) {
+         QPainterPath path(at);
+         path.lineTo(at + QPointF(0, -15));
+         QPen pen(Qt::red, 7);
+         pen.setCapStyle(Qt::RoundCap);
+         p.strokePath(path, pen);
+       }},
+      {"dotted disc", true, QPainter::CompositionMode_SourceOver, 0,
+       [](QPainter& p, QPointF at) {
+         p.setRenderHint(QPainter::Antialiasing, false);
+         p.setPen(Qt::NoPen);
+         p.setBrush(QBrush(Qt::black, Qt::Dense7Pattern));
+         p.drawEllipse(at, 5, 5);
+       }},
+      {"disc ORed with the background", false, QPainter::RasterOp_SourceOrDestination, 0,
+       [](QPainter& p, QPointF at) {
+         p.setRenderHint(QPainter::Antialiasing, false);
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(0, 0, 200));
+         p.drawEllipse(at, 5, 5);
+       }},
+      {"circle outline", false, QPainter::CompositionMode_SourceOver, 1,
+       [](QPainter& p, QPointF at) {
+         p.setBrush(Qt::NoBrush);
+         p.setPen(QPen(Qt::black, 1));
+         p.drawEllipse(at, 5, 5);
+       }},
+  };
+  for (const Shape& shape : shapes) {
+    for (int dx = 0; dx < 9; ++dx) {
+      SCOPED_TRACE(std::string(shape.name) + " moved by " + std::to_string(dx));
+      const QPointF at(20.5 + dx, 25.5);
+      QImage direct = Background(), cached = Background();
+      {
+        QPainter p(&direct);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setCompositionMode(shape.mode);
+        shape.draw(p, at);
+      }
+      {
+        QPainter p(&cached);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF bounds(at.x() - 10, at.y() - 20, 20, 30);
+        DrawShape(p, std::string("test ") + shape.name, bounds, shape.patterned, shape.mode,
+                  [&](QPainter& q) { shape.draw(q, at); });
+      }
+      EXPECT_LE(MaxDifference(direct, cached), shape.tolerance);
+    }
+  }
+}
+
+}  // namespace
