@@ -2,12 +2,18 @@
 #include "pmwindow.h"
 
 BOOL WinSetAccessibleText(HWND hwnd, PCSZ name, PCSZ description) {
-  QWidget* w = PmWidget(hwnd);
+  PmWindow* window = Valid(hwnd);
+  QWidget* w = window ? window->widget.data() : nullptr;
   if (!w) return FALSE;
-  // Each change is announced to assistive tools, so an unchanged text is
-  // not set again: a caller may describe a window on every paint.
-  if (name && w->accessibleName() != QString::fromUtf8(name)) w->setAccessibleName(QString::fromUtf8(name));
-  if (description && w->accessibleDescription() != QString::fromUtf8(description))
+  // Each change is announced to assistive tools, and a caller may describe
+  // a window on every paint: an unchanged text is not set again.
+  if (name && window->accessibleName != name) {
+    window->accessibleName = name;
+    w->setAccessibleName(QString::fromUtf8(name));
+  }
+  if (description && window->accessibleDescription != description) {
+    window->accessibleDescription = description;
     w->setAccessibleDescription(QString::fromUtf8(description));
+  }
   return TRUE;
 }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -58,25 +57,38 @@ QRectF TextBounds(const PmPresSpace& ps, QPointF baseline) {
   return QRectF(QPointF(left, baseline.y() - fm.ascent() - reach),
                 QPointF(right, baseline.y() + fm.descent() + reach));
 }
-std::string ColourKey(const QColor& c) { return std::to_string(c.rgba()); }
 
-// A shape's key names it apart from where it stands: sizes, and where its
-// reference point lies within a pixel.
-std::string ShapeKey(const char* kind, const QPointF& at, double rx, double ry) {
-  char key[96];
-  std::snprintf(key, sizeof key, "%s %.3f %.3f %.3f %.3f", kind, at.x() - std::floor(at.x()),
-                at.y() - std::floor(at.y()), rx, ry);
+enum class Shape { Stroke = 1, ArcBack, Arc };
+
+// The start of a shape's key: its kind, and where its reference point lies
+// within a pixel.
+ShapeKey KeyOf(Shape kind, const QPointF& at) {
+  ShapeKey key;
+  key.Add(double(kind));
+  key.Add(at.x() - std::floor(at.x()));
+  key.Add(at.y() - std::floor(at.y()));
   return key;
 }
 
-std::string StrokeKey(const QPainterPath& path, const QPen& pen) {
+ShapeKey ArcKey(Shape kind, const QPointF& centre, double rx, double ry, const QColor& colour) {
+  ShapeKey key = KeyOf(kind, centre);
+  key.Add(rx);
+  key.Add(ry);
+  key.Add(colour.rgba());
+  return key;
+}
+
+ShapeKey StrokeKey(const QPainterPath& path, const QPen& pen) {
   const QPointF base = path.boundingRect().topLeft();
-  std::string key = ShapeKey("stroke", base, pen.widthF(), pen.capStyle()) + ' ' + ColourKey(pen.color());
+  ShapeKey key = KeyOf(Shape::Stroke, base);
+  key.Add(pen.widthF());
+  key.Add(pen.capStyle());
+  key.Add(pen.color().rgba());
   for (int i = 0; i < path.elementCount(); ++i) {
     const QPainterPath::Element e = path.elementAt(i);
-    char part[64];
-    std::snprintf(part, sizeof part, " %d:%.3f,%.3f", int(e.type), e.x - base.x(), e.y - base.y());
-    key += part;
+    key.Add(e.type);
+    key.Add(e.x - base.x());
+    key.Add(e.y - base.y());
   }
   return key;
 }
@@ -212,43 +224,37 @@ LONG GpiFullArc(HPS hps, ULONG control, FIXED multiplier) {
   const double rx = std::abs(ps->arc.lP) * scale;
   const double ry = std::abs(ps->arc.lQ) * scale;
   // The outline is one pixel wide and straddles the ellipse.
-  if (!MeetsClip(*ps, QRectF(centre.x() - rx - 1, centre.y() - ry - 1, 2 * rx + 2, 2 * ry + 2))) return GPI_OK;
   const QRectF bounds(centre.x() - rx - 1, centre.y() - ry - 1, 2 * rx + 2, 2 * ry + 2);
-  const std::string shape = ShapeKey("arc", centre, rx, ry);
-  if (control & DRO_FILL) {
-    // The pattern's background pixels mix with what lies beneath.
-    if (ps->pattern != PATSYM_SOLID && ps->pattern != PATSYM_DEFAULT && ps->backMix != BM_LEAVEALONE) {
-      const QColor back = BackgroundColour(*ps, ps->backColour);
-      const auto mode = ps->backMix == BM_OR ? QPainter::RasterOp_SourceOrDestination
-                                              : QPainter::CompositionMode_SourceOver;
-      DrawShape(*p, shape + " back " + ColourKey(back), bounds, false, mode, [&](QPainter& q) {
-        q.setRenderHint(QPainter::Antialiasing, false);
-        q.setPen(Qt::NoPen);
-        q.setBrush(back);
-        q.drawEllipse(centre, rx, ry);
-      });
-    }
-    const bool dotted = ps->pattern == PATSYM_DENSE7;
-    const bool aliased = ps->pattern != PATSYM_SOLID && ps->pattern != PATSYM_DEFAULT;
-    const QBrush brush(ForegroundColour(*ps, ps->colour), dotted ? Qt::Dense7Pattern : Qt::SolidPattern);
-    DrawShape(*p, shape + " fill " + ColourKey(brush.color()) + (dotted ? " dense7" : "") + (aliased ? " aliased" : ""),
-              bounds, dotted, QPainter::CompositionMode_SourceOver, [&](QPainter& q) {
-                if (aliased) q.setRenderHint(QPainter::Antialiasing, false);
-                q.setPen(Qt::NoPen);
-                q.setBrush(brush);
-                q.drawEllipse(centre, rx, ry);
-              });
+  if (!MeetsClip(*ps, bounds)) return GPI_OK;
+  const QColor fore = ForegroundColour(*ps, ps->colour);
+  const QColor back = BackgroundColour(*ps, ps->backColour);
+  const bool fill = control & DRO_FILL;
+  const bool patterned = fill && ps->pattern != PATSYM_SOLID && ps->pattern != PATSYM_DEFAULT;
+  const bool dotted = patterned && ps->pattern == PATSYM_DENSE7;
+  // A pattern's background pixels mix with what lies beneath. OR with
+  // white gives white whatever lies there, so only another colour needs
+  // the screen's pixels; every other step can be drawn once and kept.
+  const bool backFill = patterned && ps->backMix != BM_LEAVEALONE;
+  const bool orBeneath = backFill && ps->backMix == BM_OR && back.rgb() != qRgb(255, 255, 255);
+  const auto ellipse = [&](QPainter& q, const QPen& pen, const QBrush& brush, bool antialiased) {
+    q.setRenderHint(QPainter::Antialiasing, antialiased);
+    q.setPen(pen);
+    q.setBrush(brush);
+    q.drawEllipse(centre, rx, ry);
+  };
+  if (orBeneath) {
+    DrawShape(*p, ArcKey(Shape::ArcBack, centre, rx, ry, back), bounds, false,
+              QPainter::RasterOp_SourceOrDestination, [&](QPainter& q) { ellipse(q, Qt::NoPen, back, false); });
   }
-  if (control & DRO_OUTLINE) {
-    const QColor colour = ForegroundColour(*ps, ps->colour);
-    DrawShape(*p, shape + " outline " + ColourKey(colour), bounds, false, QPainter::CompositionMode_SourceOver,
-              [&](QPainter& q) {
-                q.setRenderHint(QPainter::Antialiasing, true);
-                q.setBrush(Qt::NoBrush);
-                q.setPen(QPen(colour, 1));
-                q.drawEllipse(centre, rx, ry);
-              });
-  }
+  ShapeKey key = ArcKey(Shape::Arc, centre, rx, ry, fore);
+  key.Add(control);
+  key.Add(patterned ? ps->pattern : 0);
+  key.Add(backFill && !orBeneath ? back.rgba() : 0);
+  DrawShape(*p, key, bounds, dotted, QPainter::CompositionMode_SourceOver, [&](QPainter& q) {
+    if (backFill && !orBeneath) ellipse(q, Qt::NoPen, back, false);
+    if (fill) ellipse(q, Qt::NoPen, QBrush(fore, dotted ? Qt::Dense7Pattern : Qt::SolidPattern), !patterned);
+    if (control & DRO_OUTLINE) ellipse(q, QPen(fore, 1), Qt::NoBrush, true);
+  });
   return GPI_OK;
 }
 

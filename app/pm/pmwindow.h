@@ -39,6 +39,8 @@ struct PmWindow : QObject {
   std::map<ULONG, int> timers;  // our timer id -> Qt timer id (0 when manual)
   QPaintEvent* paintEvent = nullptr;  // set while a WM_PAINT is delivered
   std::optional<ULONG> dismissed;     // a dialog's result, once WinDismissDlg gave it
+  std::string accessibleName;         // as last given to WinSetAccessibleText
+  std::string accessibleDescription;
 };
 
 // A message posted to a window, carried through Qt's event queue so that
