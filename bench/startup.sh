@@ -11,22 +11,35 @@ zebrolin="$build/app/zebrolin"
 bare="$build/bench/bare_qt_window"
 
 . "$root/tools/start-xvfb.sh"
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+trap 'kill $xvfb ${XEV_PID:-} 2>/dev/null || true' EXIT
 
-now_ms() { date +%s%N | awk '{ printf "%.1f", $1 / 1000000 }'; }
+log=$(mktemp)
+# The X server reports every window it maps; waiting on that report
+# instead of polling leaves both processors to the program being timed.
+coproc XEV { stdbuf -oL xev -root -event substructure; }
 
 # Prints "milliseconds-to-visible resident-kB" for one start.
 measure() {
-  local program=$1 title=$2 start pid visible rss
-  start=$(now_ms)
-  (cd "$root/examples" && exec "$program") >/dev/null 2>&1 &
+  local program=$1 start pid visible rss line
+  start=${EPOCHREALTIME/./}
+  (cd "$root/examples" && exec "$program") >/dev/null 2>"$log" &
   pid=$!
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.002; done
-  visible=$(now_ms)
+  while :; do
+    if ! read -r -t 20 line <&"${XEV[0]}"; then
+      echo "$(basename "$program") did not show its window:" >&2
+      cat "$log" >&2
+      kill "$pid" 2>/dev/null
+      exit 1
+    fi
+    case $line in MapNotify*) break ;; esac
+  done
+  visible=${EPOCHREALTIME/./}
   sleep 0.3  # let the first paint settle before reading memory
   rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  awk -v a="$start" -v b="$visible" -v r="$rss" 'BEGIN { printf "%.1f %d\n", b - a, r }'
+  # Let the unmapping of the window pass before the next start.
+  while read -r -t 0.2 line <&"${XEV[0]}"; do :; done
+  awk -v a="$start" -v b="$visible" -v r="$rss" 'BEGIN { printf "%.1f %d\n", (b - a) / 1000, r }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -34,8 +47,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : > /tmp/startup-zebrolin.txt
 : > /tmp/startup-bare.txt
 for _ in $(seq "$runs"); do
-  measure "$zebrolin" Zebrolin >> /tmp/startup-zebrolin.txt
-  measure "$bare" Bare >> /tmp/startup-bare.txt
+  measure "$zebrolin" >> /tmp/startup-zebrolin.txt
+  measure "$bare" >> /tmp/startup-bare.txt
 done
 
 zt=$(cut -d' ' -f1 /tmp/startup-zebrolin.txt | median)
@@ -45,3 +58,15 @@ bm=$(cut -d' ' -f2 /tmp/startup-bare.txt | median)
 echo "runs: $runs each, alternately"
 echo "start to visible (median): Zebrolin $zt ms, bare Qt $bt ms, ratio $(awk -v a="$zt" -v b="$bt" 'BEGIN { printf "%.2f", a / b }')"
 echo "resident memory (median):  Zebrolin $((zm / 1024)) MB ($zm kB), bare Qt $((bm / 1024)) MB ($bm kB), difference $(( (zm - bm) / 1024 )) MB"
+
+# Idle: with the window shown and no turn running, the program should use
+# no processor time at all (no timer runs between turns).
+(cd "$root/examples" && exec "$zebrolin") >/dev/null 2>"$log" &
+pid=$!
+sleep 1.5
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+before=$(cpu_ticks "$pid")
+sleep 5
+after=$(cpu_ticks "$pid")
+kill "$pid"; wait "$pid" 2>/dev/null || true
+echo "idle: Zebrolin used $((after - before)) clock ticks of processor time in 5 s (1 tick = 1/$(getconf CLK_TCK) s)"
