@@ -12,21 +12,47 @@ namespace {
 constexpr std::size_t MAX_SHAPES = 64;
 // Qt's pattern brushes repeat every eight pixels.
 constexpr int PATTERN_PERIOD = 8;
+// Sizes and offsets are kept to a 1/256 pixel.
+constexpr double KEY_SCALE = 256.0;
 
-std::unordered_map<std::string, QImage>& Shapes() {
-  static std::unordered_map<std::string, QImage> shapes;
+struct KeyHash {
+  std::size_t operator()(const ShapeKey& key) const { return key.Hash(); }
+};
+
+std::unordered_map<ShapeKey, QImage, KeyHash>& Shapes() {
+  static std::unordered_map<ShapeKey, QImage, KeyHash> shapes;
   return shapes;
 }
 
 }  // namespace
 
-void DrawShape(QPainter& target, std::string key, const QRectF& bounds, bool patterned,
+bool ShapeKey::Add(double value) {
+  if (used_ == SIZE) overflow_ = true;
+  if (overflow_) return false;
+  values_[used_++] = std::llround(value * KEY_SCALE);
+  return true;
+}
+
+std::size_t ShapeKey::Hash() const {
+  std::uint64_t h = 1469598103934665603u;  // FNV-1a over the numbers
+  for (std::int64_t v : values_) h = (h ^ std::uint64_t(v)) * 1099511628211u;
+  return std::size_t(h);
+}
+
+void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patterned,
                QPainter::CompositionMode mode, const std::function<void(QPainter&)>& draw) {
   const QPoint origin(int(std::floor(bounds.left())), int(std::floor(bounds.top())));
   const QSize size(int(std::ceil(bounds.right())) - origin.x(), int(std::ceil(bounds.bottom())) - origin.y());
   if (patterned) {
-    key += '@' + std::to_string(origin.x() & (PATTERN_PERIOD - 1)) + ',' +
-           std::to_string(origin.y() & (PATTERN_PERIOD - 1));
+    key.Add(origin.x() & (PATTERN_PERIOD - 1));
+    key.Add(origin.y() & (PATTERN_PERIOD - 1));
+  }
+  if (key.full()) {
+    target.save();
+    target.setCompositionMode(mode);
+    draw(target);
+    target.restore();
+    return;
   }
   auto& shapes = Shapes();
   auto it = shapes.find(key);
@@ -42,7 +68,7 @@ void DrawShape(QPainter& target, std::string key, const QRectF& bounds, bool pat
     painter.setBrushOrigin(0, 0);
     draw(painter);
     painter.end();
-    it = shapes.emplace(std::move(key), std::move(image)).first;
+    it = shapes.emplace(key, std::move(image)).first;
   }
   const QPainter::CompositionMode before = target.compositionMode();
   target.setCompositionMode(mode);

@@ -6,15 +6,33 @@
 
 #include <QPainter>
 
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <string>
 
-// Draws with `draw` onto target, through an image kept under `key`. The key
-// must name everything that decides the shape's pixels apart from where it
-// stands; `bounds` (in target coordinates) must hold every pixel it may
+// Everything that decides a shape's pixels apart from where it stands, as
+// numbers: its kind, sizes, colours, and where its reference point lies
+// within a pixel.
+class ShapeKey {
+ public:
+  static constexpr std::size_t SIZE = 16;
+  // False once the key has no room left; such a shape is drawn directly.
+  bool Add(double value);
+  bool full() const { return overflow_; }
+  bool operator==(const ShapeKey& other) const { return values_ == other.values_; }
+  std::size_t Hash() const;
+
+ private:
+  std::array<std::int64_t, SIZE> values_{};
+  std::size_t used_ = 0;
+  bool overflow_ = false;
+};
+
+// Draws with `draw` onto target, through an image kept under `key`;
+// `bounds` (in target coordinates) must hold every pixel the shape may
 // touch. A shape filled with a pattern brush also depends on where it
 // stands modulo the pattern, which `patterned` adds to the key. The image
 // reaches the target with `mode`, and with its transparent pixels as zero,
 // which a raster operation such as OR leaves alone.
-void DrawShape(QPainter& target, std::string key, const QRectF& bounds, bool patterned,
+void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patterned,
                QPainter::CompositionMode mode, const std::function<void(QPainter&)>& draw);

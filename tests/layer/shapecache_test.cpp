@@ -86,7 +86,9 @@ TEST(ShapeCacheTest, CachedShapesMatchDirectDrawingAtEveryPlace) {
         QPainter p(&cached);
         p.setRenderHint(QPainter::Antialiasing, true);
         const QRectF bounds(at.x() - 10, at.y() - 20, 20, 30);
-        DrawShape(p, std::string("test ") + shape.name, bounds, shape.patterned, shape.mode,
+        ShapeKey key;
+        key.Add(1000 + (&shape - shapes.data()));  // one key a shape, whatever its place
+        DrawShape(p, key, bounds, shape.patterned, shape.mode,
                   [&](QPainter& q) { shape.draw(q, at); });
       }
       EXPECT_LE(MaxDifference(direct, cached), shape.tolerance);
