@@ -39,6 +39,21 @@ wait_gone() {
   return 1
 }
 keys() { xdotool windowfocus --sync "$1" 2>/dev/null || true; shift; xdotool key --delay 30 "$@"; }
+# Presses a key in the main window until a window with this title shows.
+# Focus comes back to the main window in its own time after a dialog has
+# closed, so a key can be lost; once the dialog shows, the main window is
+# blocked and a repeated key cannot open a second one.
+open_with() {
+  local key=$1 title=$2 id
+  for _ in 1 2 3; do
+    keys "$main" "$key"
+    for _ in $(seq 60); do
+      id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.05
+    done
+  done
+  return 1
+}
 
 (cd "$examples" && exec "$program") &
 pid=$!
@@ -49,15 +64,13 @@ min=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p')
 max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
 [ -n "$min" ] && [ "$min" = "$max" ] || fail "the window can be resized (min '$min', max '$max')"
 
-keys "$main" F2
-dialog=$(wait_window "Lade Datei") || fail "F2 did not open the file dialog"
+dialog=$(open_with F2 "Lade Datei") || fail "F2 did not open the file dialog"
 sleep 0.3
 xdotool type --delay 20 "englisch.dta"
 xdotool key Return
 wait_gone "Lade Datei" || fail "the file dialog did not close"
 
-keys "$main" F3
-question=$(wait_window "Deine Aufgabe:") || fail "F3 did not open the question"
+question=$(open_with F3 "Deine Aufgabe:") || fail "F3 did not open the question"
 sleep 0.2
 xdotool type --delay 20 "falsch"
 xdotool key Return
@@ -72,8 +85,11 @@ box=$(wait_window "Spiel abgebrochen!") || fail "no final score after stopping"
 keys "$box" Return
 wait_gone "Spiel abgebrochen!" || fail "the final score box did not close"
 
-keys "$main" alt+F4
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+for _ in 1 2 3; do
+  kill -0 "$pid" 2>/dev/null || break
+  keys "$main" alt+F4
+  for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+done
 kill -0 "$pid" 2>/dev/null && fail "Alt+F4 did not end the program"
 wait "$pid" || fail "the program did not end cleanly"
 pid=
