@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainterPath>
 #include <QPalette>
 
 #include <algorithm>
@@ -49,13 +50,16 @@ Qt::PenCapStyle CapOf(LONG lineEnd) {
 // A box sure to hold text drawn from a baseline: no glyph reaches more than
 // a line's height beyond the font's ascent and descent or left of the start,
 // and the text runs at most to the window's right edge.
-QRectF TextBounds(const PmPresSpace& ps, QPointF baseline) {
-  const QFontMetrics fm = ps.painter->fontMetrics();
-  const qreal reach = fm.height();
-  const qreal left = baseline.x() - reach;
+QRectF TextBounds(PmPresSpace& ps, QPointF baseline) {
+  if (ps.textAbove < 0) {
+    const QFontMetrics fm = ps.painter->fontMetrics();
+    ps.textAbove = fm.ascent() + fm.height();
+    ps.textBelow = fm.descent() + fm.height();
+    ps.textLead = fm.height();
+  }
+  const qreal left = baseline.x() - ps.textLead;
   const qreal right = std::max<qreal>(left, ps.painter->device()->width());
-  return QRectF(QPointF(left, baseline.y() - fm.ascent() - reach),
-                QPointF(right, baseline.y() + fm.descent() + reach));
+  return QRectF(QPointF(left, baseline.y() - ps.textAbove), QPointF(right, baseline.y() + ps.textBelow));
 }
 
 enum class Shape { Stroke = 1, ArcBack, Arc };
@@ -78,19 +82,46 @@ ShapeKey ArcKey(Shape kind, const QPointF& centre, double rx, double ry, const Q
   return key;
 }
 
-ShapeKey StrokeKey(const QPainterPath& path, const QPen& pen) {
-  const QPointF base = path.boundingRect().topLeft();
+QRectF PathBounds(const std::vector<PmPresSpace::PathPoint>& path) {
+  if (path.empty()) return QRectF();
+  qreal left = path[0].at.x(), right = left, top = path[0].at.y(), bottom = top;
+  for (const auto& p : path) {
+    left = std::min(left, p.at.x());
+    right = std::max(right, p.at.x());
+    top = std::min(top, p.at.y());
+    bottom = std::max(bottom, p.at.y());
+  }
+  return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+ShapeKey StrokeKey(const std::vector<PmPresSpace::PathPoint>& path, const QRectF& bounds, const QPen& pen) {
+  const QPointF base = bounds.topLeft();
   ShapeKey key = KeyOf(Shape::Stroke, base);
   key.Add(pen.widthF());
   key.Add(pen.capStyle());
   key.Add(pen.color().rgba());
-  for (int i = 0; i < path.elementCount(); ++i) {
-    const QPainterPath::Element e = path.elementAt(i);
-    key.Add(e.type);
-    key.Add(e.x - base.x());
-    key.Add(e.y - base.y());
+  for (const auto& p : path) {
+    key.Add(p.move);
+    key.Add(p.at.x() - base.x());
+    key.Add(p.at.y() - base.y());
   }
   return key;
+}
+
+QPainterPath PainterPath(const std::vector<PmPresSpace::PathPoint>& path) {
+  QPainterPath out;
+  for (const auto& p : path) {
+    if (p.move) out.moveTo(p.at);
+    else out.lineTo(p.at);
+  }
+  return out;
+}
+
+// Adds a point to the path; a move after a move replaces it, as no line
+// was drawn from the first.
+void AddToPath(PmPresSpace& ps, const QPointF& at, bool move) {
+  if (move && !ps.path.empty() && ps.path.back().move) ps.path.back().at = at;
+  else ps.path.push_back({at, move});
 }
 
 }  // namespace
@@ -155,7 +186,7 @@ BOOL GpiMove(HPS hps, const POINTL* point) {
   PmPresSpace* ps = ValidPs(hps);
   if (!ps || !point) return FALSE;
   ps->current = *point;
-  if (ps->inPath) ps->path.moveTo(PixelCentre(*ps, *point));
+  if (ps->inPath) AddToPath(*ps, PixelCentre(*ps, *point), true);
   return TRUE;
 }
 
@@ -163,7 +194,7 @@ LONG GpiLine(HPS hps, const POINTL* point) {
   PmPresSpace* ps = ValidPs(hps);
   if (!ps || !point) return GPI_ERROR;
   if (ps->inPath) {
-    ps->path.lineTo(PixelCentre(*ps, *point));
+    AddToPath(*ps, PixelCentre(*ps, *point), false);
   } else if (ps->painter) {
     ps->painter->setPen(QPen(ForegroundColour(*ps, ps->colour), 1));
     ps->painter->drawLine(PixelCentre(*ps, ps->current), PixelCentre(*ps, *point));
@@ -176,8 +207,8 @@ BOOL GpiBeginPath(HPS hps, LONG) {
   PmPresSpace* ps = ValidPs(hps);
   if (!ps) return FALSE;
   ps->inPath = true;
-  ps->path = QPainterPath();
-  ps->path.moveTo(PixelCentre(*ps, ps->current));
+  ps->path.clear();
+  AddToPath(*ps, PixelCentre(*ps, ps->current), true);
   return TRUE;
 }
 
@@ -194,16 +225,17 @@ LONG GpiStrokePath(HPS hps, LONG, ULONG) {
   // Round joins and caps reach at most half the width past the path; one
   // more pixel for the antialiased edge.
   const qreal reach = ps->lineWidthGeom + 1;
-  const QRectF bounds = ps->path.boundingRect().adjusted(-reach, -reach, reach, reach);
-  if (ps->painter && MeetsClip(*ps, bounds)) {
+  const QRectF line = PathBounds(ps->path);
+  const QRectF bounds = line.adjusted(-reach, -reach, reach, reach);
+  if (ps->painter && !ps->path.empty() && MeetsClip(*ps, bounds)) {
     QPen pen(ForegroundColour(*ps, ps->colour), ps->lineWidthGeom);
     pen.setCapStyle(CapOf(ps->lineEnd));
     pen.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath path = ps->path;
-    DrawShape(*ps->painter, StrokeKey(path, pen), bounds, false, QPainter::CompositionMode_SourceOver,
-              [&](QPainter& p) { p.strokePath(path, pen); });
+    const auto& path = ps->path;
+    DrawShape(*ps->painter, StrokeKey(path, line, pen), bounds, false, QPainter::CompositionMode_SourceOver,
+              [&](QPainter& p) { p.strokePath(PainterPath(path), pen); });
   }
-  ps->path = QPainterPath();  // a path is used up by drawing it
+  ps->path.clear();  // a path is used up by drawing it
   return GPI_OK;
 }
 

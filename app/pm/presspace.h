@@ -5,9 +5,10 @@
 #include "pmwindow.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
+
+#include <vector>
 
 struct PmPresSpace {
   HWND hwnd = NULLHANDLE;
@@ -22,8 +23,19 @@ struct PmPresSpace {
   LONG lineEnd = LINEEND_DEFAULT;
   POINTL current{0, 0};
   bool inPath = false;
-  QPainterPath path;
+  // The path being built: points in Qt's coordinates, each starting a new
+  // figure (a move) or drawn to from the one before (a line).
+  struct PathPoint {
+    QPointF at;
+    bool move;
+  };
+  std::vector<PathPoint> path;
   ARCPARAMS arc{1, 1, 0, 0};
+  // How far text may reach around its baseline in the painter's font, taken
+  // from the font once per space (negative until then).
+  qreal textAbove = -1;
+  qreal textBelow = 0;
+  qreal textLead = 0;
 };
 
 struct PmBitmap {
