@@ -1,6 +1,7 @@
 // The three ways out: "Beenden", Alt+F4 and the window manager's close each
 // end the message loop at once, without a question, also during a turn.
 #include "appfixture.h"
+#include "mainloop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,21 +53,8 @@ class ExitTest : public AppFixture, public testing::WithParamInterface<ExitCase>
     }
   }
 
-  // The loop as main runs it; false when a guard of several seconds had to
-  // end it because WM_QUIT never came.
-  bool LoopEnds() {
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
-      timedOut = true;
-      WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID);
-    });
-    guard.start(10000);
-    QMSG qmsg{};
-    while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
-    return !timedOut;
-  }
+  bool LoopEnds() { return RunLoopUntilQuit(hab); }
+
 };
 
 TEST_P(ExitTest, EndsTheLoopAtOnceWithoutAQuestion) {

@@ -1,5 +1,7 @@
 #include "layerfixture.h"
 
+#include "mainloop.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -125,20 +127,7 @@ ULONG LayerTest::DialogBox(ULONG dialogId, HWND owner, PVOID createParams) {
   return WinDlgBox(HWND_DESKTOP, owner, DialogProc, &TestResources(), dialogId, createParams);
 }
 
-bool LayerTest::RunLoopUntilQuit(QMSG* qmsg) {
-  bool timedOut = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
-    timedOut = true;
-    WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID);
-  });
-  guard.start(10000);
-  QMSG q{};
-  while (WinGetMsg(hab, &q, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &q);
-  if (qmsg) *qmsg = q;
-  return !timedOut;
-}
+bool LayerTest::RunLoopUntilQuit(QMSG* qmsg) { return ::RunLoopUntilQuit(hab, qmsg); }
 
 std::vector<Message> LayerTest::ClientMessages(ULONG msg) const {
   std::vector<Message> found;
