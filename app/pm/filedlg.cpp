@@ -13,6 +13,8 @@ namespace {
 // Remembered across dialogs, as the folder the user last chose a file in.
 QString lastFolder;
 
+// The dialog is gone by the time WinFileDlg returns; a handle that is not
+// null, and names no window, tells the caller that it ran.
 HWND FileDialogDone() {
   static PmWindow* const done = reinterpret_cast<PmWindow*>(std::uintptr_t{5});
   return done;
