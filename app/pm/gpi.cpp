@@ -233,7 +233,12 @@ LONG GpiStrokePath(HPS hps, LONG, ULONG) {
     pen.setJoinStyle(Qt::RoundJoin);
     const auto& path = ps->path;
     DrawShape(*ps->painter, StrokeKey(path, line, pen), bounds, false, QPainter::CompositionMode_SourceOver,
-              [&](QPainter& p) { p.strokePath(PainterPath(path), pen); });
+              [&](QPainter& p) {
+                // Wide lines are smoothed; fills, copies and thin lines stay
+                // on the pixel grid, as the window system drew them.
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.strokePath(PainterPath(path), pen);
+              });
   }
   ps->path.clear();  // a path is used up by drawing it
   return GPI_OK;

@@ -22,7 +22,6 @@ HPS NewPresSpace(PmWindow* window, bool painting) {
       // Inside a paint event Qt clips the painter to the invalid region.
       ps->painter = std::make_unique<QPainter>(window->widget.data());
       ps->clip = window->paintEvent->region();
-      ps->painter->setRenderHint(QPainter::Antialiasing, true);
       ps->painter->setFont(window->widget->font());
     }
   }
