@@ -16,6 +16,14 @@ constexpr int LABEL_CHARS = 13;
 constexpr PCSZ PLAYFIELD_NAME = "Spielfeld";
 constexpr int DESCRIPTION_BUFFER = 48;  // both scores at their widest
 
+// The scores the client window's description last told. The window is
+// described when it is created, so this never speaks of an older window.
+struct Described {
+  LONG computer;
+  LONG player;
+};
+Described described{-1, -1};
+
 void DrawLabel(HPS hps, POINTL at, const char* format, LONG score) {
   char text[LABEL_BUFFER];
   // snprintf keeps any score inside the buffer; the label shows 13 characters.
@@ -67,12 +75,14 @@ void DescribePlayfield(HWND client) {
   std::snprintf(text, sizeof text, "Computer: %d, Spieler: %d", int(match.computerScore),
                 int(match.playerScore));
   WinSetAccessibleText(client, PLAYFIELD_NAME, text);
+  described = {match.computerScore, match.playerScore};
 }
 
 void PaintPlayfield(HWND client) {
   // Every change of a score repaints the whole window, so a paint is where
-  // the description learns of it.
-  DescribePlayfield(client);
+  // the description learns of it; the many paints of a moving group pass.
+  if (described.computer != match.computerScore || described.player != match.playerScore)
+    DescribePlayfield(client);
   HPS hps = WinBeginPaint(client, NULLHANDLE, nullptr);
   GpiErase(hps);
   WinDrawBitmap(hps, hbmPitch, nullptr, &PITCH_ORIGIN, 0, 0, DBM_NORMAL);
