@@ -1,6 +1,7 @@
 // The main window's menu bar and keys: texts, ids, order and separators, the
 // disabled play command, and what each choice and key starts.
 #include "appfixture.h"
+#include "menulines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,24 +71,10 @@ ModalScript::Step Dismiss(const std::string& wordFile) {
   };
 }
 
-std::string Describe(int level, const QAction* a) {
-  std::string line = std::to_string(level) + " ";
-  if (a->isSeparator()) return line + "-";
-  line += a->text().toStdString();
-  if (a->menu()) line += " [submenu]";
-  if (!a->isEnabled()) line += " [disabled]";
-  return line;
-}
-
 TEST_F(MainMenuTest, BarShowsTheMenuWithSpielenDisabled) {
   // Catches a changed text, order or mnemonic, a lost separator, or
   // "Spielen" usable before a word file was read.
-  std::vector<std::string> shown;
-  for (QAction* a : Bar()->actions()) {
-    shown.push_back(Describe(0, a));
-    if (QMenu* sub = a->menu())
-      for (QAction* item : sub->actions()) shown.push_back(Describe(1, item));
-  }
+  const std::vector<std::string> shown = MenuLines(Bar());
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "0 &Datei [submenu]",
                        "1 &Laden\tF2",

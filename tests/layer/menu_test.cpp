@@ -1,6 +1,7 @@
 // The frame's menu bar and accelerator table, built from the test module's
 // tables: texts, separators, attributes, and the messages choices send.
 #include "layerfixture.h"
+#include "menulines.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,24 +48,10 @@ class MenuTest : public LayerTest {
   std::vector<USHORT> sources;
 };
 
-std::string Describe(int level, const QAction* a) {
-  std::string line = std::to_string(level) + " ";
-  if (a->isSeparator()) return line + "-";
-  line += a->text().toStdString();
-  if (a->menu()) line += " [submenu]";
-  if (!a->isEnabled()) line += " [disabled]";
-  return line;
-}
-
 TEST_F(MenuTest, BarFollowsTheTable) {
   // Catches a wrong mnemonic or shortcut text, a lost separator or plain bar
   // item, items in the wrong submenu, or a start attribute ignored.
-  std::vector<std::string> shown;
-  for (QAction* a : bar->actions()) {
-    shown.push_back(Describe(0, a));
-    if (QMenu* sub = a->menu())
-      for (QAction* item : sub->actions()) shown.push_back(Describe(1, item));
-  }
+  const std::vector<std::string> shown = MenuLines(bar);
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "0 &Datei [submenu]",
                        "1 &Neu\tF5",
