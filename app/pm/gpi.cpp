@@ -48,18 +48,15 @@ Qt::PenCapStyle CapOf(LONG lineEnd) {
 }
 
 // A box sure to hold text drawn from a baseline: no glyph reaches more than
-// a line's height beyond the font's ascent and descent or left of the start,
-// and the text runs at most to the window's right edge.
+// two line heights above or below it (the ascent and the descent are each
+// at most one) or one left of the start, and the text runs at most to the
+// window's right edge.
 QRectF TextBounds(PmPresSpace& ps, QPointF baseline) {
-  if (ps.textAbove < 0) {
-    const QFontMetrics fm = ps.painter->fontMetrics();
-    ps.textAbove = fm.ascent() + fm.height();
-    ps.textBelow = fm.descent() + fm.height();
-    ps.textLead = fm.height();
-  }
-  const qreal left = baseline.x() - ps.textLead;
-  const qreal right = std::max<qreal>(left, ps.painter->device()->width());
-  return QRectF(QPointF(left, baseline.y() - ps.textAbove), QPointF(right, baseline.y() + ps.textBelow));
+  if (ps.lineHeight < 0) ps.lineHeight = ps.painter->fontMetrics().height();
+  const qreal reach = 2 * ps.lineHeight;
+  const qreal left = baseline.x() - ps.lineHeight;
+  const qreal right = std::max<qreal>(left, ps.width);
+  return QRectF(QPointF(left, baseline.y() - reach), QPointF(right, baseline.y() + reach));
 }
 
 enum class Shape { Stroke = 1, ArcBack, Arc };
@@ -94,12 +91,13 @@ QRectF PathBounds(const std::vector<PmPresSpace::PathPoint>& path) {
   return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
-ShapeKey StrokeKey(const std::vector<PmPresSpace::PathPoint>& path, const QRectF& bounds, const QPen& pen) {
+ShapeKey StrokeKey(const std::vector<PmPresSpace::PathPoint>& path, const QRectF& bounds, LONG width,
+                   Qt::PenCapStyle cap, QRgb colour) {
   const QPointF base = bounds.topLeft();
   ShapeKey key = KeyOf(Shape::Stroke, base);
-  key.Add(pen.widthF());
-  key.Add(pen.capStyle());
-  key.Add(pen.color().rgba());
+  key.Add(width);
+  key.Add(cap);
+  key.Add(colour);
   for (const auto& p : path) {
     key.Add(p.move);
     key.Add(p.at.x() - base.x());
@@ -228,12 +226,15 @@ LONG GpiStrokePath(HPS hps, LONG, ULONG) {
   const QRectF line = PathBounds(ps->path);
   const QRectF bounds = line.adjusted(-reach, -reach, reach, reach);
   if (ps->painter && !ps->path.empty() && MeetsClip(*ps, bounds)) {
-    QPen pen(ForegroundColour(*ps, ps->colour), ps->lineWidthGeom);
-    pen.setCapStyle(CapOf(ps->lineEnd));
-    pen.setJoinStyle(Qt::RoundJoin);
+    const QColor colour = ForegroundColour(*ps, ps->colour);
+    const Qt::PenCapStyle cap = CapOf(ps->lineEnd);
+    const LONG width = ps->lineWidthGeom;
     const auto& path = ps->path;
-    DrawShape(*ps->painter, StrokeKey(path, line, pen), bounds, false, QPainter::CompositionMode_SourceOver,
-              [&](QPainter& p) {
+    DrawShape(*ps->painter, StrokeKey(path, line, width, cap, colour.rgba()), bounds, false,
+              QPainter::CompositionMode_SourceOver, [&](QPainter& p) {
+                QPen pen(colour, width);
+                pen.setCapStyle(cap);
+                pen.setJoinStyle(Qt::RoundJoin);
                 // Wide lines are smoothed; fills, copies and thin lines stay
                 // on the pixel grid, as the window system drew them.
                 p.setRenderHint(QPainter::Antialiasing, true);
@@ -335,6 +336,8 @@ BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* d
   QRect src = bm->pixmap.rect();
   if (source) src = ToQtRect(bmHeight, *source);
   const QRect dst = ToQtRect(ps->height, destination->x, destination->y, src.width(), src.height());
-  ps->painter->drawPixmap(dst.topLeft(), bm->pixmap, src);
+  // The whole picture goes by Qt's plain copy; a part needs its general path.
+  if (src == bm->pixmap.rect()) ps->painter->drawPixmap(dst.topLeft(), bm->pixmap);
+  else ps->painter->drawPixmap(dst.topLeft(), bm->pixmap, src);
   return TRUE;
 }

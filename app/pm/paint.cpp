@@ -13,10 +13,19 @@ std::unordered_map<PmPresSpace*, std::unique_ptr<PmPresSpace>>& PresSpaces() {
   return spaces;
 }
 
+// The space last found valid: a paint makes some thirty calls on one space.
+PmPresSpace* lastValid = nullptr;
+
+void ForgetPresSpace(std::unordered_map<PmPresSpace*, std::unique_ptr<PmPresSpace>>::iterator& it) {
+  if (it->second.get() == lastValid) lastValid = nullptr;
+  it = PresSpaces().erase(it);
+}
+
 HPS NewPresSpace(PmWindow* window, bool painting) {
   auto ps = std::make_unique<PmPresSpace>();
   ps->hwnd = window;
   if (window->widget) {
+    ps->width = window->widget->width();
     ps->height = window->widget->height();
     if (painting) {
       // Inside a paint event Qt clips the painter to the invalid region.
@@ -33,8 +42,11 @@ HPS NewPresSpace(PmWindow* window, bool painting) {
 }  // namespace
 
 PmPresSpace* ValidPs(HPS hps) {
+  if (hps && hps == lastValid) return lastValid;
   auto it = PresSpaces().find(hps);
-  return it == PresSpaces().end() ? nullptr : it->second.get();
+  if (it == PresSpaces().end()) return nullptr;
+  lastValid = it->second.get();
+  return lastValid;
 }
 
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* rect, BOOL) {
@@ -59,7 +71,7 @@ void ReleaseAllPresSpaces(QWidget* widget) {
   auto& spaces = PresSpaces();
   for (auto it = spaces.begin(); it != spaces.end();) {
     PmWindow* w = Valid(it->second->hwnd);
-    if (it->second->painter && (!w || w->widget == widget)) it = spaces.erase(it);
+    if (it->second->painter && (!w || w->widget == widget)) ForgetPresSpace(it);
     else ++it;
   }
 }
@@ -76,7 +88,12 @@ HPS WinBeginPaint(HWND hwnd, HPS, RECTL* paintRect) {
   return hps;
 }
 
-BOOL WinEndPaint(HPS hps) { return PresSpaces().erase(hps) ? TRUE : FALSE; }
+BOOL WinEndPaint(HPS hps) {
+  auto it = PresSpaces().find(hps);
+  if (it == PresSpaces().end()) return FALSE;
+  ForgetPresSpace(it);
+  return TRUE;
+}
 
 HPS WinGetPS(HWND hwnd) {
   PmWindow* window = Valid(hwnd);

@@ -13,6 +13,7 @@
 struct PmPresSpace {
   HWND hwnd = NULLHANDLE;
   std::unique_ptr<QPainter> painter;  // null: a space that draws nothing
+  int width = 0;                      // of the window
   int height = 0;                     // of the window, for the flip
   QRegion clip;                       // the area being painted, Qt's coordinates
   LONG colour = CLR_DEFAULT;
@@ -31,11 +32,9 @@ struct PmPresSpace {
   };
   std::vector<PathPoint> path;
   ARCPARAMS arc{1, 1, 0, 0};
-  // How far text may reach around its baseline in the painter's font, taken
-  // from the font once per space (negative until then).
-  qreal textAbove = -1;
-  qreal textBelow = 0;
-  qreal textLead = 0;
+  // The painter's font's line height, the measure of how far text may
+  // reach around its baseline; taken once per space (negative until then).
+  qreal lineHeight = -1;
 };
 
 struct PmBitmap {

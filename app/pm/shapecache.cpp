@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -15,21 +16,58 @@ constexpr int PATTERN_PERIOD = 8;
 // Sizes and offsets are kept to a 1/256 pixel.
 constexpr double KEY_SCALE = 256.0;
 
+// Beyond this a number no longer fits the key once scaled.
+constexpr double KEY_LIMIT = 4e18;
+
 struct KeyHash {
   std::size_t operator()(const ShapeKey& key) const { return key.Hash(); }
 };
 
-std::unordered_map<ShapeKey, QImage, KeyHash>& Shapes() {
-  static std::unordered_map<ShapeKey, QImage, KeyHash> shapes;
+// A shape's image, cut to its pixels that are not zero, and where that
+// image stands from the top left of the shape's bounds.
+struct KeptShape {
+  QImage image;
+  QPoint offset;
+};
+
+std::unordered_map<ShapeKey, KeptShape, KeyHash>& Shapes() {
+  static std::unordered_map<ShapeKey, KeptShape, KeyHash> shapes;
   return shapes;
+}
+
+bool RowIsClear(const QImage& image, int y) {
+  const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  return std::all_of(row, row + image.width(), [](QRgb p) { return p == 0; });
+}
+
+bool ColumnIsClear(const QImage& image, int x, int top, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    if (reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != 0) return false;
+  return true;
+}
+
+// A zero pixel is fully transparent, and OR with zero leaves the target
+// alone: under either mode only the other pixels need copying, and every
+// copied pixel costs a blend.
+KeptShape CutToPixels(const QImage& image) {
+  int top = 0, bottom = image.height();
+  while (top < bottom && RowIsClear(image, top)) ++top;
+  while (bottom > top && RowIsClear(image, bottom - 1)) --bottom;
+  int left = 0, right = top < bottom ? image.width() : 0;
+  while (left < right && ColumnIsClear(image, left, top, bottom)) ++left;
+  while (right > left && ColumnIsClear(image, right - 1, top, bottom)) --right;
+  if (left == right) return KeptShape{};
+  return KeptShape{image.copy(left, top, right - left, bottom - top), QPoint(left, top)};
 }
 
 }  // namespace
 
 bool ShapeKey::Add(double value) {
-  if (used_ == SIZE) overflow_ = true;
+  const double scaled = value * KEY_SCALE;
+  if (used_ == SIZE || !(std::abs(scaled) < KEY_LIMIT)) overflow_ = true;
   if (overflow_) return false;
-  values_[used_++] = std::llround(value * KEY_SCALE);
+  // Rounded half away from zero, inline: keys are made on every paint.
+  values_[used_++] = scaled < 0 ? -std::int64_t(0.5 - scaled) : std::int64_t(scaled + 0.5);
   return true;
 }
 
@@ -68,10 +106,12 @@ void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patter
     painter.setBrushOrigin(0, 0);
     draw(painter);
     painter.end();
-    it = shapes.emplace(key, std::move(image)).first;
+    it = shapes.emplace(key, CutToPixels(image)).first;
   }
+  const KeptShape& kept = it->second;
+  if (kept.image.isNull()) return;
   const QPainter::CompositionMode before = target.compositionMode();
   target.setCompositionMode(mode);
-  target.drawImage(origin, it->second);
+  target.drawImage(origin + kept.offset, kept.image);
   target.setCompositionMode(before);
 }

@@ -32,7 +32,8 @@ class ShapeKey {
 // `bounds` (in target coordinates) must hold every pixel the shape may
 // touch. A shape filled with a pattern brush also depends on where it
 // stands modulo the pattern, which `patterned` adds to the key. The image
-// reaches the target with `mode`, and with its transparent pixels as zero,
-// which a raster operation such as OR leaves alone.
+// reaches the target with `mode`, and with its transparent pixels as zero;
+// `mode` must be one that leaves the target alone under a zero pixel, as
+// SourceOver and OR do, for only the shape's other pixels are kept.
 void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patterned,
                QPainter::CompositionMode mode, const std::function<void(QPainter&)>& draw);

@@ -143,4 +143,26 @@ TEST_F(PaintTest, DrawingAtRowZeroLandsOnTheBottomRow) {
   EXPECT_EQ(shown.pixelColor(WIDTH / 2, 0), QColor(Qt::white));
 }
 
+TEST_F(PaintTest, SpaceIsInvalidOnceEndedOrReleased) {
+  // Catches a handle that still draws after its space was freed: the layer
+  // keeps the space it used last close at hand.
+  HPS gotten = WinGetPS(client);
+  EXPECT_TRUE(GpiSetColor(gotten, CLR_RED));
+  EXPECT_TRUE(WinReleasePS(gotten));
+  EXPECT_FALSE(GpiSetColor(gotten, CLR_RED));
+  EXPECT_FALSE(WinReleasePS(gotten));
+
+  std::vector<BOOL> afterEnd;
+  drawAfterFill = [&](HPS hps) {
+    HPS other = WinGetPS(client);
+    GpiSetColor(other, CLR_BLUE);  // the other space is the one used last
+    WinReleasePS(other);
+    afterEnd.push_back(GpiSetColor(other, CLR_BLUE));
+    afterEnd.push_back(GpiSetColor(hps, CLR_BLUE));
+  };
+  WinInvalidateRect(client, nullptr, FALSE);
+  PmProcessEvents();
+  EXPECT_EQ(afterEnd, (std::vector<BOOL>{FALSE, TRUE}));
+}
+
 }  // namespace

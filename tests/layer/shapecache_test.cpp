@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -70,6 +72,7 @@ TEST(ShapeCacheTest, CachedShapesMatchDirectDrawingAtEveryPlace) {
          p.setPen(QPen(Qt::black, 1));
          p.drawEllipse(at, 5, 5);
        }},
+      {"nothing at all", false, QPainter::CompositionMode_SourceOver, 0, [](QPainter&, QPointF) {}},
   };
   for (const Shape& shape : shapes) {
     for (int dx = 0; dx < 9; ++dx) {
@@ -94,6 +97,41 @@ TEST(ShapeCacheTest, CachedShapesMatchDirectDrawingAtEveryPlace) {
       EXPECT_LE(MaxDifference(direct, cached), shape.tolerance);
     }
   }
+}
+
+TEST(ShapeKeyTest, NumbersAreKeptToASubPixelAndRoundedAlike) {
+  // Catches keys that tell apart shapes drawn alike, or that mix up shapes
+  // a 1/256 pixel apart, on either side of zero.
+  struct Case {
+    double a, b;
+    bool same;
+  };
+  const std::vector<Case> cases = {
+      {0.25, 0.25 + 1e-6, true},     {0.25, 0.25 + 1.0 / 256, false}, {-2.5 / 256, -3.0 / 256, true},
+      {-2.4 / 256, -2.0 / 256, true}, {-1.0 / 256, 1.0 / 256, false},  {4294967295.0, 4294967294.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + " against " + std::to_string(c.b));
+    ShapeKey a, b;
+    ASSERT_TRUE(a.Add(c.a));
+    ASSERT_TRUE(b.Add(c.b));
+    EXPECT_EQ(a == b, c.same);
+  }
+}
+
+TEST(ShapeKeyTest, NumbersBeyondTheKeyMakeItFull) {
+  // A key that cannot hold a number must not stand for a shape: such a shape
+  // is drawn directly.
+  for (double beyond : {std::nan(""), 1e300, -1e300, std::numeric_limits<double>::infinity()}) {
+    ShapeKey key;
+    EXPECT_TRUE(key.Add(1));
+    EXPECT_FALSE(key.Add(beyond));
+    EXPECT_TRUE(key.full());
+  }
+  ShapeKey key;
+  for (std::size_t i = 0; i < ShapeKey::SIZE; ++i) EXPECT_TRUE(key.Add(double(i)));
+  EXPECT_FALSE(key.Add(0));
+  EXPECT_TRUE(key.full());
 }
 
 }  // namespace
