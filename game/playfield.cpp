@@ -24,12 +24,26 @@ struct Described {
 };
 Described described{-1, -1};
 
-void DrawLabel(HPS hps, POINTL at, const char* format, LONG score) {
+// A score label as last formatted. The moving group repaints its box ten
+// times a second, and formatting a label costs more than drawing it where
+// the clip leaves it out; a label is formatted again when its score changed.
+struct Label {
+  const char* format;
+  LONG score;
   char text[LABEL_BUFFER];
-  // snprintf keeps any score inside the buffer; the label shows 13 characters.
-  const int length = std::snprintf(text, sizeof text, format, int(score));
-  const LONG shown = LONG(std::min(LABEL_CHARS, std::min(length, LABEL_BUFFER - 1)));
-  GpiCharStringAt(hps, &at, shown, text);
+  LONG shown;  // characters drawn; negative until formatted
+};
+Label computerLabel{"Computer: %01d  ", 0, {}, -1};
+Label playerLabel{"Spieler: %01d    ", 0, {}, -1};
+
+void DrawLabel(HPS hps, POINTL at, Label& label, LONG score) {
+  if (label.shown < 0 || label.score != score) {
+    // snprintf keeps any score inside the buffer; the label shows 13 characters.
+    const int length = std::snprintf(label.text, sizeof label.text, label.format, int(score));
+    label.shown = LONG(std::min(LABEL_CHARS, std::min(length, LABEL_BUFFER - 1)));
+    label.score = score;
+  }
+  GpiCharStringAt(hps, &at, label.shown, label.text);
 }
 
 void DrawFigure(HPS hps, LONG colour, LONG x, LONG y) {
@@ -48,8 +62,8 @@ void DrawFigure(HPS hps, LONG colour, LONG x, LONG y) {
 }  // namespace
 
 void DrawScores(HPS hps) {
-  DrawLabel(hps, COMPUTER_LABEL, "Computer: %01d  ", match.computerScore);
-  DrawLabel(hps, PLAYER_LABEL, "Spieler: %01d    ", match.playerScore);
+  DrawLabel(hps, COMPUTER_LABEL, computerLabel, match.computerScore);
+  DrawLabel(hps, PLAYER_LABEL, playerLabel, match.playerScore);
 }
 
 void DrawPlayers(HPS hps) {

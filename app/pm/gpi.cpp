@@ -142,7 +142,13 @@ QColor BackgroundColour(const PmPresSpace& ps, LONG colour) {
   return colour == CLR_DEFAULT || colour == CLR_BACKGROUND ? WindowBackground(ps) : IndexColour(colour);
 }
 
-bool MeetsClip(const PmPresSpace& ps, const QRectF& r) { return ps.clip.intersects(r.toAlignedRect()); }
+bool MeetsClip(const PmPresSpace& ps, const QRectF& r) {
+  // The clip's edges lie between pixels, so overlapping its bounds is
+  // overlapping a pixel of them; only an area of several rectangles needs
+  // the closer look.
+  if (!ps.clipBounds.intersects(r)) return false;
+  return ps.clip.rectCount() == 1 || ps.clip.intersects(r.toAlignedRect());
+}
 
 PmBitmap* ValidBitmap(HBITMAP bitmap) {
   auto it = Bitmaps().find(bitmap);

@@ -31,6 +31,7 @@ HPS NewPresSpace(PmWindow* window, bool painting) {
       // Inside a paint event Qt clips the painter to the invalid region.
       ps->painter = std::make_unique<QPainter>(window->widget.data());
       ps->clip = window->paintEvent->region();
+      ps->clipBounds = ps->clip.boundingRect();
       ps->painter->setFont(window->widget->font());
     }
   }

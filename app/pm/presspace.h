@@ -16,6 +16,7 @@ struct PmPresSpace {
   int width = 0;                      // of the window
   int height = 0;                     // of the window, for the flip
   QRegion clip;                       // the area being painted, Qt's coordinates
+  QRectF clipBounds;                  // the rectangle around it
   LONG colour = CLR_DEFAULT;
   LONG backColour = CLR_DEFAULT;
   LONG backMix = BM_DEFAULT;

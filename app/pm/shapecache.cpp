@@ -78,7 +78,7 @@ std::size_t ShapeKey::Hash() const {
 }
 
 void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patterned,
-               QPainter::CompositionMode mode, const std::function<void(QPainter&)>& draw) {
+               QPainter::CompositionMode mode, ShapeDrawing draw) {
   const QPoint origin(int(std::floor(bounds.left())), int(std::floor(bounds.top())));
   const QSize size(int(std::ceil(bounds.right())) - origin.x(), int(std::ceil(bounds.bottom())) - origin.y());
   if (patterned) {

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // Everything that decides a shape's pixels apart from where it stands, as
 // numbers: its kind, sizes, colours, and where its reference point lies
@@ -28,6 +27,21 @@ class ShapeKey {
   bool overflow_ = false;
 };
 
+// What draws a shape: a reference to any callable taking the painter. It
+// holds no copy, so building one on every paint allocates nothing; the
+// callable must outlive the call it is passed to.
+class ShapeDrawing {
+ public:
+  template <typename Draw>
+  ShapeDrawing(const Draw& draw)  // NOLINT: converts like a function argument
+      : draw_(&draw), call_([](const void* d, QPainter& p) { (*static_cast<const Draw*>(d))(p); }) {}
+  void operator()(QPainter& painter) const { call_(draw_, painter); }
+
+ private:
+  const void* draw_;
+  void (*call_)(const void*, QPainter&);
+};
+
 // Draws with `draw` onto target, through an image kept under `key`;
 // `bounds` (in target coordinates) must hold every pixel the shape may
 // touch. A shape filled with a pattern brush also depends on where it
@@ -36,4 +50,4 @@ class ShapeKey {
 // `mode` must be one that leaves the target alone under a zero pixel, as
 // SourceOver and OR do, for only the shape's other pixels are kept.
 void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patterned,
-               QPainter::CompositionMode mode, const std::function<void(QPainter&)>& draw);
+               QPainter::CompositionMode mode, ShapeDrawing draw);
