@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -89,6 +90,36 @@ void BM_MoveBoxRepaint(benchmark::State& state) {
   match = INITIAL_MATCH;
 }
 BENCHMARK(BM_MoveBoxRepaint);
+
+// The two repaints taken in turn: each then meets caches the other has just
+// filled with other things, as the first moves after a goal do, where the
+// benchmarks above each repeat one repaint with warm caches. Reports both
+// times and the box's share of the full repaint.
+void BM_MoveBoxShareOfFullRepaint(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  MainWindow window;
+  QWidget* w = PmWidget(window.client);
+  const TickArea tick = RightAnswerTick();
+  match.playPos = tick.group;
+  const QRect area = ToQt(tick.box, w->height());
+  Clock::duration box{}, full{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    w->repaint(area);
+    const auto between = Clock::now();
+    w->repaint();
+    box += between - start;
+    full += Clock::now() - between;
+  }
+  const auto ns = [&](Clock::duration d) {
+    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count()) / double(state.iterations());
+  };
+  state.counters["box_ns"] = ns(box);
+  state.counters["full_ns"] = ns(full);
+  state.counters["box_percent"] = 100.0 * ns(box) / ns(full);
+  match = INITIAL_MATCH;
+}
+BENCHMARK(BM_MoveBoxShareOfFullRepaint);
 
 // Qt's and the layer's fixed cost of a repaint of the same area.
 void BM_EmptyRepaint(benchmark::State& state) {
