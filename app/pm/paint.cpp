@@ -28,11 +28,11 @@ HPS NewPresSpace(PmWindow* window, bool painting) {
     ps->width = window->widget->width();
     ps->height = window->widget->height();
     if (painting) {
-      // Inside a paint event Qt clips the painter to the invalid region.
+      // Inside a paint event Qt clips the painter to the invalid region; a
+      // painter on a widget starts with the widget's font.
       ps->painter = std::make_unique<QPainter>(window->widget.data());
       ps->clip = window->paintEvent->region();
       ps->clipBounds = ps->clip.boundingRect();
-      ps->painter->setFont(window->widget->font());
     }
   }
   HPS hps = ps.get();

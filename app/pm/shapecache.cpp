@@ -13,11 +13,6 @@ namespace {
 constexpr std::size_t MAX_SHAPES = 64;
 // Qt's pattern brushes repeat every eight pixels.
 constexpr int PATTERN_PERIOD = 8;
-// Sizes and offsets are kept to a 1/256 pixel.
-constexpr double KEY_SCALE = 256.0;
-
-// Beyond this a number no longer fits the key once scaled.
-constexpr double KEY_LIMIT = 4e18;
 
 struct KeyHash {
   std::size_t operator()(const ShapeKey& key) const { return key.Hash(); }
@@ -61,15 +56,6 @@ KeptShape CutToPixels(const QImage& image) {
 }
 
 }  // namespace
-
-bool ShapeKey::Add(double value) {
-  const double scaled = value * KEY_SCALE;
-  if (used_ == SIZE || !(std::abs(scaled) < KEY_LIMIT)) overflow_ = true;
-  if (overflow_) return false;
-  // Rounded half away from zero, inline: keys are made on every paint.
-  values_[used_++] = scaled < 0 ? -std::int64_t(0.5 - scaled) : std::int64_t(scaled + 0.5);
-  return true;
-}
 
 std::size_t ShapeKey::Hash() const {
   std::uint64_t h = 1469598103934665603u;  // FNV-1a over the numbers

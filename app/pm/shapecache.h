@@ -15,13 +15,23 @@
 class ShapeKey {
  public:
   static constexpr std::size_t SIZE = 16;
-  // False once the key has no room left; such a shape is drawn directly.
-  bool Add(double value);
+  // False once the key has no room left, or the number is beyond it; such a
+  // shape is drawn directly. Numbers are kept to a 1/256 pixel, rounded half
+  // away from zero; inline, as keys are made on every paint.
+  bool Add(double value) {
+    const double scaled = value * SCALE;
+    if (used_ == SIZE || !(scaled < LIMIT && scaled > -LIMIT)) overflow_ = true;
+    if (overflow_) return false;
+    values_[used_++] = scaled < 0 ? -std::int64_t(0.5 - scaled) : std::int64_t(scaled + 0.5);
+    return true;
+  }
   bool full() const { return overflow_; }
   bool operator==(const ShapeKey& other) const { return values_ == other.values_; }
   std::size_t Hash() const;
 
  private:
+  static constexpr double SCALE = 256.0;
+  static constexpr double LIMIT = 4e18;  // beyond it a number no longer fits once scaled
   std::array<std::int64_t, SIZE> values_{};
   std::size_t used_ = 0;
   bool overflow_ = false;
