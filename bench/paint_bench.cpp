@@ -46,9 +46,8 @@ struct MainWindow {
 };
 
 // What one move tick after a right answer at the kick-off point repaints.
-// MoveTick invalidates five boxes, each x - 10 .. x + 85 across and
-// y - 5 .. y + 20 up from the group's position before a step of 0, 1, 2, 3
-// and 4 pixels to the left; they share their rows, so Qt merges them into
+// MoveTick invalidates its move box before each step of 0, 1, 2, 3 and 4
+// pixels to the left; the boxes share their rows, so Qt merges them into
 // one rectangle. The group ends 10 pixels left of where it started.
 struct TickArea {
   RECTL box;      // lower-left pixels, right and top edges exclusive
@@ -56,15 +55,15 @@ struct TickArea {
 };
 
 TickArea RightAnswerTick() {
-  LONG x = KICK_OFF.x;
-  const LONG y = KICK_OFF.y;
-  RECTL box{x - 10, y - 5, x + 85, y + 20};
+  POINTL at = KICK_OFF;
+  RECTL area = MoveBox(at, true);
   for (LONG j = 0; j < 5; ++j) {
-    box.xLeft = std::min(box.xLeft, x - 10);
-    box.xRight = std::max(box.xRight, x + 85);
-    x -= j;
+    const RECTL box = MoveBox(at, true);
+    area.xLeft = std::min(area.xLeft, box.xLeft);
+    area.xRight = std::max(area.xRight, box.xRight);
+    at.x -= j;
   }
-  return TickArea{box, POINTL{x, y}};
+  return TickArea{area, at};
 }
 
 // The same rectangle in Qt's coordinates: rows are counted from the top, so

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <string>
 
 namespace {
 

@@ -13,6 +13,13 @@ void ResetMatch(HWND client) {
   WinInvalidateRect(client, nullptr, TRUE);
 }
 
+void EndMatch(HWND client, PCSZ title) {
+  char text[FINAL_SCORE_SIZE];
+  FormatFinalScore(text);
+  WinMessageBox(HWND_DESKTOP, client, text, title, 0, MB_OK | MB_INFORMATION);
+  ResetMatch(client);
+}
+
 void FormatFinalScore(char (&text)[FINAL_SCORE_SIZE]) {
   // Bounded: scores beyond eight digits together are cut, never overflow.
   std::snprintf(text, sizeof text, "\nDer Spielstand war: Spieler %01d - Computer %01d",

@@ -29,6 +29,8 @@ void ResetMatch(HWND client);
 // "\nDer Spielstand war: Spieler %d - Computer %d" in a 50-byte buffer.
 constexpr int FINAL_SCORE_SIZE = 50;
 void FormatFinalScore(char (&text)[FINAL_SCORE_SIZE]);
+// Tells the final score in a box with the given title, then resets the match.
+void EndMatch(HWND client, PCSZ title);
 
 // Timers of the turn.
 constexpr ULONG TID_MOVE = 60;
@@ -42,6 +44,10 @@ extern ULONG randomState;
 ULONG NextRandom();  // 0 to 32767
 // The entry drawn for a random number: from 0 to count - 1 (0 when empty).
 LONG RandomIndex(LONG count, ULONG r);
+
+// The box a move tick invalidates at each sub-step, around the group at
+// `at` before the step: it reaches further left after a right answer.
+RECTL MoveBox(POINTL at, bool right);
 
 void AskEntry(HWND client);     // command 20
 void StartMove(HWND client);    // command 40

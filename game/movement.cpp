@@ -21,13 +21,6 @@ void ScoreGoal(HWND client, LONG& score, PCSZ text) {
   WinMessageBox(HWND_DESKTOP, client, text, "", 0, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void EndInOrderMatch(HWND client) {
-  char text[FINAL_SCORE_SIZE];
-  FormatFinalScore(text);
-  WinMessageBox(HWND_DESKTOP, client, text, "Spiel ist vorbei!!!", 0, MB_OK | MB_INFORMATION);
-  ResetMatch(client);
-}
-
 }  // namespace
 
 ULONG NextRandom() {
@@ -40,14 +33,16 @@ LONG RandomIndex(LONG count, ULONG r) {
   return (count - 1) - ((count - 1) * LONG(r)) / RANDOM_DIVISOR;
 }
 
+RECTL MoveBox(POINTL at, bool right) {
+  return RECTL{right ? at.x - 10 : at.x - 5, at.y - 5, at.x + 85, at.y + 20};
+}
+
 void MoveTick(HWND client) {
   const bool right = match.lastAnswerRight != 0;
   for (LONG j = 0; j < SUB_STEPS; ++j) {
-    const LONG x = match.playPos.x;
-    const LONG y = match.playPos.y;
     // The box is taken before the step, so it covers where the group was.
-    const RECTL box{right ? x - 10 : x - 5, y - 5, x + 85, y + 20};
-    match.playPos.x = right ? x - j : x + j;
+    const RECTL box = MoveBox(match.playPos, right);
+    match.playPos.x += right ? -j : j;
     WinInvalidateRect(client, &box, TRUE);
   }
 }
@@ -65,7 +60,7 @@ void EndTurn(HWND client) {
     ++match.currentIndex;
     // At or past the end (a smaller file may have come in meanwhile).
     if (match.currentIndex >= wordTable.count) {
-      EndInOrderMatch(client);
+      EndMatch(client, "Spiel ist vorbei!!!");
       return;
     }
   } else {

@@ -12,13 +12,6 @@ constexpr PCSZ NO_ENTRY_TEXT =
     "Jede Zeile muss so aussehen:\nAufgabe|Wort#Antwort\n"
     "und mit einem Zeilenende aus CR und LF abschließen.";
 
-void AbortMatch(HWND client) {
-  char text[FINAL_SCORE_SIZE];
-  FormatFinalScore(text);
-  WinMessageBox(HWND_DESKTOP, client, text, "Spiel abgebrochen!", 0, MB_OK | MB_INFORMATION);
-  ResetMatch(client);
-}
-
 }  // namespace
 
 void AskEntry(HWND client) {
@@ -35,7 +28,7 @@ void AskEntry(HWND client) {
                                        MB_YESNO | MB_ICONQUESTION);
     // No asks the same entry again, one level deeper.
     if (answer == MBID_NO) WinSendMsg(client, WM_COMMAND, MPFROMSHORT(IDM_PLAY), MPVOID);
-    else AbortMatch(client);
+    else EndMatch(client, "Spiel abgebrochen!");
     return;
   }
   WinSendMsg(client, WM_COMMAND, MPFROMSHORT(CMD_START_MOVE), MPVOID);

@@ -97,8 +97,7 @@ void LoadWordFile(HWND client) {
   const std::size_t n = ReadUpTo(fd, buffer.data(), buffer.size());
   ::close(fd);
 
-  ScanWordFile(wordTable, buffer.data(), n);
-  wordTableEncoding = DetectEncoding(buffer.data(), n);
+  wordTableEncoding = ScanWordFile(wordTable, buffer.data(), n);
   WinSendMsg(hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
   match.currentIndex = 0;
 }

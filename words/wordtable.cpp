@@ -1,7 +1,6 @@
 // The word table and the scan that splits a word file into its entries.
 #include "wordtable.h"
 
-#include "textcodec.h"
 
 #include <algorithm>
 #include <cstring>
@@ -99,7 +98,7 @@ void EmptyWordTable(WordTable& table)
         entry = WordEntry{};
 }
 
-void ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
+TextEncoding ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
 {
     n = std::min<std::size_t>(n, READ_LIMIT);
     // Past the bytes read there is only NUL, which matches no delimiter.
@@ -108,7 +107,8 @@ void ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
     std::size_t s = 0;
     EntryState entryState;
     // Cuts follow the encoding the file will be shown in.
-    const bool utf8 = DetectEncoding(bytes, n) == TextEncoding::Utf8;
+    const TextEncoding encoding = DetectEncoding(bytes, n);
+    const bool utf8 = encoding == TextEncoding::Utf8;
     const bool mayHoldNul = std::memchr(bytes, '\0', n) != nullptr;
     table.count = 0;
     // A record past the last entry would have nowhere to go: stop there.
@@ -134,4 +134,5 @@ void ScanWordFile(WordTable& table, const char* bytes, std::size_t n)
             entryState = EntryState{};
         }
     }
+    return encoding;
 }

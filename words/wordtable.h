@@ -2,6 +2,8 @@
 // bytes of a word file.
 #pragma once
 
+#include "textcodec.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -21,5 +23,6 @@ void EmptyWordTable(WordTable& table);
 // appending to the fields of an emptied table, and sets count from 0.
 // Records are "prompt|word#answer" CR LF; a record counts once its CR is met.
 // A text longer than its field is cut, in a file of valid UTF-8 never inside
-// a character. Scanning stops when the table is full.
-void ScanWordFile(WordTable& table, const char* bytes, std::size_t n);
+// a character. Scanning stops when the table is full. Returns the encoding
+// the bytes were found in, which the cuts followed.
+TextEncoding ScanWordFile(WordTable& table, const char* bytes, std::size_t n);

@@ -1,6 +1,9 @@
 // Coordinates and texts as the window system hands them to Qt.
 #include "pmwindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 QRect ToQtRect(int containerHeight, int x, int y, int cx, int cy) {
   return QRect(x, containerHeight - (y + cy), cx, cy);
 }
@@ -13,6 +16,12 @@ RECTL FromQtRect(int containerHeight, const QRect& r) {
   // The flip is its own inverse: a Qt rectangle read as lower-left based.
   const QRect flipped = ToQtRect(containerHeight, r.x(), r.y(), r.width(), r.height());
   return RECTL{flipped.x(), flipped.y(), flipped.x() + flipped.width(), flipped.y() + flipped.height()};
+}
+
+void MoveOnDesktop(QWidget* widget, int x, int y, int outerHeight) {
+  QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  widget->move(desk.topLeft() + ToQtRect(desk.height(), x, y, 1, outerHeight).topLeft());
 }
 
 QString MnemonicText(PCSZ text) {

@@ -200,9 +200,5 @@ QWidget* TopLevelOf(HWND owner) {
 BOOL WinIsWindow(HAB, HWND hwnd) { return Valid(hwnd) ? TRUE : FALSE; }
 
 void StopAllTimers() {
-  for (auto& [hwnd, window] : Registry()) {
-    for (auto& [id, qtTimer] : window->timers)
-      if (qtTimer) window->killTimer(qtTimer);
-    window->timers.clear();
-  }
+  for (auto& [hwnd, window] : Registry()) StopTimers(window.get());
 }

@@ -7,13 +7,11 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
-#include <QScreen>
 
 namespace {
 
@@ -208,10 +206,7 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
   }
 
   // Parent HWND_DESKTOP: the template's position counts from the screen's lower left.
-  QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
-  const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  dialog->move(desk.topLeft() +
-               ToQtRect(desk.height(), du.Px(frameItem.x), du.Py(frameItem.y), width, height).topLeft());
+  MoveOnDesktop(dialog, du.Px(frameItem.x), du.Py(frameItem.y), height);
   return hwnd;
 }
 

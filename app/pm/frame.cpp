@@ -2,7 +2,6 @@
 // relations.
 #include "pmwindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QAbstractButton>
 #include <QMenuBar>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -86,9 +84,7 @@ void DestroyTree(HWND hwnd) {
   if (!window) return;
   for (HWND child : std::vector<HWND>(window->children)) DestroyTree(child);
   WinSendMsg(hwnd, WM_DESTROY, MPVOID, MPVOID);
-  for (auto& [id, qtTimer] : window->timers)
-    if (qtTimer) window->killTimer(qtTimer);
-  window->timers.clear();
+  StopTimers(window);
   if (PmWindow* parent = Valid(window->parent)) {
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
@@ -199,11 +195,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG fl
     w->resize(cx, cy);
   }
   if (flags & SWP_MOVE) {
-    // Desktop positions count from the screen's lower left.
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const int outerHeight = (flags & SWP_SIZE) ? cy : w->frameGeometry().height();
-    w->move(desk.topLeft() + ToQtRect(desk.height(), x, y, 1, outerHeight).topLeft());
+    MoveOnDesktop(w, x, y, (flags & SWP_SIZE) ? cy : w->frameGeometry().height());
   }
   if (flags & (SWP_SHOW | SWP_ACTIVATE)) w->show();
   if (flags & SWP_HIDE) w->hide();

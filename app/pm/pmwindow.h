@@ -67,6 +67,9 @@ QWidget* TopLevelOf(HWND owner);
 QRect ToQtRect(int containerHeight, int x, int y, int cx, int cy);
 QRect ToQtRect(int containerHeight, const RECTL& rect);
 RECTL FromQtRect(int containerHeight, const QRect& rect);
+// Moves a top-level widget whose outer height is given so that its lower
+// left corner stands at (x, y) from the lower left of its screen.
+void MoveOnDesktop(QWidget* widget, int x, int y, int outerHeight);
 // Menu and button texts: '~' marks the mnemonic, which Qt writes as '&'.
 QString MnemonicText(PCSZ text);
 // And back: Qt's '&' becomes '~' again, "&&" a plain '&'.
@@ -86,6 +89,7 @@ int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec);
 bool QuitTaken();
 void CancelAllModals();
 void StopAllTimers();
+void StopTimers(PmWindow* window);
 
 // Menu and accelerators of a frame.
 HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu);

@@ -39,6 +39,12 @@ void PmWindow::timerEvent(QTimerEvent* e) {
   }
 }
 
+void StopTimers(PmWindow* window) {
+  for (const auto& [id, qtTimer] : window->timers)
+    if (qtTimer) window->killTimer(qtTimer);
+  window->timers.clear();
+}
+
 bool PmTimerRunning(HWND hwnd, ULONG timerId) {
   PmWindow* window = Valid(hwnd);
   return window && window->timers.count(timerId) != 0;

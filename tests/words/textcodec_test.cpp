@@ -50,9 +50,8 @@ TEST(TextCodecTest, ScannedFilesInBothEncodingsShowTheSameEntry)
     for (const std::string& file : files) {
         auto table = std::make_unique<WordTable>();
         EmptyWordTable(*table);
-        ScanWordFile(*table, file.data(), file.size());
+        const TextEncoding enc = ScanWordFile(*table, file.data(), file.size());
         ASSERT_EQ(table->count, 1);
-        const TextEncoding enc = DetectEncoding(file.data(), file.size());
         EXPECT_EQ(DecodeText(table->entries[0].prompt, enc), "Wie schreibt man");
         EXPECT_EQ(DecodeText(table->entries[0].word, enc), "Größe");
         EXPECT_EQ(DecodeText(table->entries[0].answer, enc), "Straße");
