@@ -2,13 +2,10 @@
 // end the message loop at once, without a question, also during a turn.
 #include "appfixture.h"
 #include "mainloop.h"
+#include "widgets.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -38,13 +35,14 @@ class ExitTest : public AppFixture, public testing::WithParamInterface<ExitCase>
   void TakeWayOut(Way way) {
     QWidget* frameWidget = PmWidget(frame);
     switch (way) {
-      case Way::Beenden:
-        for (QAction* a : qobject_cast<QMenuBar*>(PmWidget(hwndMenu))->actions()[0]->menu()->actions())
-          if (a->text() == QStringLiteral("B&eenden\tAlt+F4")) a->trigger();
+      case Way::Beenden: {
+        QAction* beenden = FindAction(MenuBarOf(frame), "B&eenden\tAlt+F4");
+        ASSERT_NE(beenden, nullptr);
+        beenden->trigger();
         break;
+      }
       case Way::AltF4:
-        QApplication::setActiveWindow(frameWidget);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frameWidget));
+        ASSERT_TRUE(MakeActive(frame));
         QTest::keyClick(frameWidget, Qt::Key_F4, Qt::AltModifier);
         break;
       case Way::WindowManager:
@@ -52,9 +50,6 @@ class ExitTest : public AppFixture, public testing::WithParamInterface<ExitCase>
         break;
     }
   }
-
-  bool LoopEnds() { return RunLoopUntilQuit(hab); }
-
 };
 
 TEST_P(ExitTest, EndsTheLoopAtOnceWithoutAQuestion) {
@@ -63,7 +58,7 @@ TEST_P(ExitTest, EndsTheLoopAtOnceWithoutAQuestion) {
   if (GetParam().duringTurn) StartTurn();
   ModalScript noQuestion;
   TakeWayOut(GetParam().way);
-  EXPECT_TRUE(LoopEnds());
+  EXPECT_TRUE(RunLoopUntilQuit(hab));
   EXPECT_TRUE(noQuestion.seen().empty());
   EXPECT_FALSE(TimersRunning());
   EXPECT_TRUE(WinIsWindow(hab, frame));

@@ -2,6 +2,7 @@
 // disabled play command, and what each choice and key starts.
 #include "appfixture.h"
 #include "menulines.h"
+#include "widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +17,9 @@ namespace {
 
 class MainMenuTest : public AppFixture {
  protected:
-  QMenuBar* Bar() const { return qobject_cast<QMenuBar*>(PmWidget(hwndMenu)); }
-
   std::vector<QAction*> AllActions() const {
     std::vector<QAction*> all;
-    for (QAction* a : Bar()->actions()) {
+    for (QAction* a : MenuBarOf(frame)->actions()) {
       all.push_back(a);
       if (QMenu* sub = a->menu())
         for (QAction* item : sub->actions()) all.push_back(item);
@@ -28,21 +27,11 @@ class MainMenuTest : public AppFixture {
     return all;
   }
 
-  QAction* Find(const char* text) const {
-    for (QAction* a : AllActions())
-      if (a->text() == QString::fromUtf8(text)) return a;
-    return nullptr;
-  }
+  QAction* Find(const char* text) const { return FindAction(MenuBarOf(frame), text); }
 
   bool SetDisabled(USHORT id, bool disabled) {
     return LONGFROMMR(WinSendMsg(hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE),
                                  MPFROM2SHORT(MIA_DISABLED, disabled ? MIA_DISABLED : 0))) != 0;
-  }
-
-  void MakeActive() {
-    QWidget* w = PmWidget(frame);
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   }
 };
 
@@ -74,7 +63,7 @@ ModalScript::Step Dismiss(const std::string& wordFile) {
 TEST_F(MainMenuTest, BarShowsTheMenuWithSpielenDisabled) {
   // Catches a changed text, order or mnemonic, a lost separator, or
   // "Spielen" usable before a word file was read.
-  const std::vector<std::string> shown = MenuLines(Bar());
+  const std::vector<std::string> shown = MenuLines(MenuBarOf(frame));
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "0 &Datei [submenu]",
                        "1 &Laden\tF2",
@@ -160,7 +149,7 @@ TEST_F(MainMenuTest, ChoicesStartTheirCommands) {
 TEST_F(MainMenuTest, KeysLoadAndPlayOnlyOnceAFileWasRead) {
   // Catches F3 asking before a load, F2 not opening the file dialog, or F3
   // not asking once the load enabled "Spielen".
-  MakeActive();
+  ASSERT_TRUE(MakeActive(frame));
   QWidget* frameWidget = PmWidget(frame);
   {
     ModalScript script;
@@ -179,7 +168,7 @@ TEST_F(MainMenuTest, KeysLoadAndPlayOnlyOnceAFileWasRead) {
   }
   // Headless, no window manager hands the activation back once the file
   // dialog has gone.
-  MakeActive();
+  ASSERT_TRUE(MakeActive(frame));
   {
     ModalScript script;
     script.Then([](ModalInfo&) -> std::optional<ULONG> { return DID_OK; });

@@ -1,6 +1,5 @@
 // The RLE8 encoder: its output must give back every pixel, both through
 // our strict reader and through Qt's BMP reader, which the program uses.
-#include "art_files.h"
 #include "rle8.h"
 #include "rle8_stream.h"
 

@@ -22,10 +22,11 @@ fail() {
   exit 1
 }
 
-# Waits until a window with exactly this title is visible; prints its id.
+# Waits until a window with exactly this title is visible, trying 200 times
+# (or as often as given) 50 ms apart; prints its id.
 wait_window() {
   local id
-  for _ in $(seq 200); do
+  for _ in $(seq "${2:-200}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
@@ -47,10 +48,7 @@ open_with() {
   local key=$1 title=$2 id
   for _ in 1 2 3; do
     keys "$main" "$key"
-    for _ in $(seq 60); do
-      id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.05
-    done
+    id=$(wait_window "$title" 60) && { echo "$id"; return 0; }
   done
   return 1
 }
@@ -64,13 +62,13 @@ min=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p')
 max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
 [ -n "$min" ] && [ "$min" = "$max" ] || fail "the window can be resized (min '$min', max '$max')"
 
-dialog=$(open_with F2 "Lade Datei") || fail "F2 did not open the file dialog"
+open_with F2 "Lade Datei" >/dev/null || fail "F2 did not open the file dialog"
 sleep 0.3
 xdotool type --delay 20 "englisch.dta"
 xdotool key Return
 wait_gone "Lade Datei" || fail "the file dialog did not close"
 
-question=$(open_with F3 "Deine Aufgabe:") || fail "F3 did not open the question"
+open_with F3 "Deine Aufgabe:" >/dev/null || fail "F3 did not open the question"
 sleep 0.2
 xdotool type --delay 20 "falsch"
 xdotool key Return

@@ -124,13 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* bytes = reinterpret_cast<const char*>(data);
     std::memset(&table, 0x55, sizeof table);
     EmptyWordTable(table);
-    ScanWordFile(table, bytes, size);
+    const TextEncoding enc = ScanWordFile(table, bytes, size);
 
     CHECK(table.count >= 0 && table.count <= WORD_TABLE_SIZE);
     const Model model = ScanModel(bytes, size);
     CHECK(table.count == std::min(model.count, WORD_TABLE_SIZE));
 
-    const TextEncoding enc = DetectEncoding(bytes, std::min<std::size_t>(size, READ_LIMIT));
+    CHECK(enc == DetectEncoding(bytes, std::min<std::size_t>(size, READ_LIMIT)));
     const ModelEntry none;
     for (std::size_t i = 0; i < WORD_TABLE_SIZE; ++i) {
         const WordEntry& e = table.entries[i];

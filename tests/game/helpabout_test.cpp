@@ -3,11 +3,9 @@
 #include "appfixture.h"
 #include "turnsteps.h"
 #include "version.h"
+#include "widgets.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-#include <QWidget>
 
 #include <cstring>
 #include <functional>
@@ -25,20 +23,11 @@ constexpr char HELP_TEXT[] =
 class HelpAboutTest : public AppFixture {
  protected:
   // Chooses an item of the menu bar as a user would, by its text.
-  void ChooseMenuItem(const QString& menu, const QString& item) {
-    QMenuBar* bar = PmWidget(frame)->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    for (QAction* top : bar->actions()) {
-      if (top->text() != menu || !top->menu()) continue;
-      for (QAction* a : top->menu()->actions()) {
-        if (a->text() == item) {
-          a->trigger();
-          PmProcessEvents();
-          return;
-        }
-      }
-    }
-    ADD_FAILURE() << "no menu item " << item.toStdString();
+  void ChooseMenuItem(const char* item) {
+    QAction* a = FindAction(MenuBarOf(frame), item);
+    ASSERT_NE(a, nullptr) << "no menu item " << item;
+    a->trigger();
+    PmProcessEvents();
   }
 };
 
@@ -50,7 +39,7 @@ TEST_F(HelpAboutTest, HelpBoxShowsTheHelpTextWhateverSentIt) {
     std::function<void()> send;
   };
   const Source sources[] = {
-      {"menu item", [&] { ChooseMenuItem("&Hilfe", "&Allgemeines"); }},
+      {"menu item", [&] { ChooseMenuItem("&Allgemeines"); }},
       {"posted from the menu", [&] {
          WinPostMsg(client, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_MENU, FALSE));
          PmProcessEvents();
@@ -79,7 +68,7 @@ TEST_F(HelpAboutTest, AboutBoxNamesTheProgramAndItsVersion) {
   // not say which program and version is running.
   ModalScript script;
   script.Box();
-  ChooseMenuItem("&Hilfe", "&Über...");
+  ChooseMenuItem("&Über...");
   ASSERT_EQ(script.seen().size(), 1u);
   const SeenModal& box = script.seen()[0];
   EXPECT_EQ(box.kind, ModalKind::MessageBox);

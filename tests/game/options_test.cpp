@@ -23,8 +23,6 @@ class OptionsTest : public AppFixture {
   }
 };
 
-QWidget* Control(const ModalInfo& info, ULONG id) { return PmWidget(WinWindowFromID(info.hwnd, id)); }
-
 bool Checked(const ModalInfo& info, ULONG id) {
   return LONGFROMMR(WinSendMsg(WinWindowFromID(info.hwnd, id), BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
 }

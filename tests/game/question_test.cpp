@@ -14,8 +14,6 @@ namespace {
 
 class QuestionTest : public AppFixture {};
 
-QWidget* Control(const ModalInfo& info, ULONG id) { return PmWidget(WinWindowFromID(info.hwnd, id)); }
-
 // The framed box around the word: the one plain frame among the controls.
 QFrame* WordBox(const ModalInfo& info) {
   for (QFrame* f : info.widget->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
@@ -179,7 +177,7 @@ TEST_P(AnswerTest, TypedTextIsComparedByteForByte) {
   ASSERT_EQ(wordTable.count, 1);
   match.lastAnswerRight = c.right ? 0 : 1;
   ModalScript script;
-  script.Then(AnswerText(c.typed));
+  script.Answer(c.typed);
   Command(IDM_PLAY);
   EXPECT_TRUE(script.done());
   EXPECT_EQ(match.lastAnswerRight, c.right ? 1 : 0);

@@ -3,7 +3,6 @@
 #include "app.h"
 
 #include <QPaintEvent>
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -20,25 +19,6 @@ std::string ControlText(HWND dialog, ULONG id) {
   char text[256];
   WinQueryWindowText(WinWindowFromID(dialog, id), sizeof text, text);
   return text;
-}
-
-void TypeAndConfirm(ModalInfo& info, const std::string& utf8) {
-  QWidget* target = info.widget ? info.widget->focusWidget() : nullptr;
-  if (!target) {
-    ADD_FAILURE() << "no focused field to type into";
-    return;
-  }
-  for (QChar c : QString::fromStdString(utf8))
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-  QTest::keyClick(target, Qt::Key_Return);
-}
-
-ModalScript::Step AnswerText(const std::string& utf8) {
-  return [utf8](ModalInfo& info) -> std::optional<ULONG> {
-    EXPECT_EQ(info.kind, ModalKind::Dialog);
-    TypeAndConfirm(info, utf8);
-    return std::nullopt;
-  };
 }
 
 ModalScript::Step AnswerShown(Reply reply, std::vector<std::string>* prompts) {

@@ -16,11 +16,6 @@ std::string NumberedEntries(int n);
 // The text of a control of a live dialog, as the program would read it.
 std::string ControlText(HWND dialog, ULONG id);
 
-// Types any text into the focused field of a live dialog, one key per
-// character, and presses Enter; QTest's own typing takes ASCII only.
-void TypeAndConfirm(ModalInfo& info, const std::string& utf8);
-ModalScript::Step AnswerText(const std::string& utf8);
-
 // Answers the question dialog with the right answer for the numbered entry
 // it shows ("aN" for "pN"), or with a wrong one, noting the prompt shown.
 enum class Reply { Right, Wrong };

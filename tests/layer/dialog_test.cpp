@@ -4,9 +4,7 @@
 
 #include "modalscript.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -16,8 +14,6 @@
 namespace {
 
 class DialogTest : public LayerTest {};
-
-QWidget* Control(const ModalInfo& info, ULONG id) { return PmWidget(WinWindowFromID(info.hwnd, id)); }
 
 TEST_F(DialogTest, InitDlgComesBeforeTheDialogShowsAndDismissValueIsReturned) {
   // Catches WM_INITDLG sent after the dialog shows (its texts would flash),
@@ -171,9 +167,7 @@ TEST_F(DialogTest, EnterAndEscapeReachTheDialogProcedure) {
       return MRFROMLONG(0);
     };
     PmSetModalHook([&c](ModalInfo& info) -> std::optional<ULONG> {
-      // Typed one character at a time, as a keyboard with umlauts sends them.
-      for (QChar ch : QStringLiteral("Grüße"))
-        QTest::sendKeyEvent(QTest::Click, info.widget->focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      TypeText(info, "Grüße");
       PressKey(info, c.key);
       return std::nullopt;
     });

@@ -2,15 +2,6 @@
 
 #include "mainloop.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QImage>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPixmap>
-#include <QScreen>
-#include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -69,22 +60,40 @@ const ResourceModule& TestResources() {
   return module;
 }
 
+namespace {
+
+// Records a message in a log, then lets the test's reaction answer it.
+std::optional<MRESULT> RecordAndReact(std::vector<Message>& log, const Reaction& react, HWND hwnd, ULONG msg,
+                                      MPARAM mp1, MPARAM mp2) {
+  log.push_back(Message{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+  return react ? react(hwnd, msg, mp1, mp2) : std::nullopt;
+}
+
+std::vector<Message> MessagesOf(const std::vector<Message>& log, ULONG msg) {
+  std::vector<Message> found;
+  for (const Message& m : log)
+    if (m.msg == msg) found.push_back(m);
+  return found;
+}
+
+}  // namespace
+
+std::vector<ULONG> FirstParams(const std::vector<Message>& messages) {
+  std::vector<ULONG> values;
+  for (const Message& m : messages) values.push_back(m.mp1);
+  return values;
+}
+
 MRESULT LayerTest::ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (current) {
-    current->clientLog.push_back(Message{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
-    if (current->clientReact) {
-      if (std::optional<MRESULT> result = current->clientReact(hwnd, msg, mp1, mp2)) return *result;
-    }
+    if (auto result = RecordAndReact(current->clientLog, current->clientReact, hwnd, msg, mp1, mp2)) return *result;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
 MRESULT LayerTest::DialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (current) {
-    current->dialogLog.push_back(Message{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
-    if (current->dialogReact) {
-      if (std::optional<MRESULT> result = current->dialogReact(hwnd, msg, mp1, mp2)) return *result;
-    }
+    if (auto result = RecordAndReact(current->dialogLog, current->dialogReact, hwnd, msg, mp1, mp2)) return *result;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
@@ -103,8 +112,7 @@ void LayerTest::TearDown() {
   WinDestroyMsgQueue(hmq);
   PmProcessEvents();
   current = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
+  ExpectNoStrayWindows();
 }
 
 HWND LayerTest::CreateFrame(ULONG createFlags, HWND* client) {
@@ -116,10 +124,8 @@ HWND LayerTest::CreateFrame(ULONG createFlags, HWND* client) {
 }
 
 void LayerTest::ShowActive(HWND frame) {
-  QWidget* w = PmWidget(frame);
-  w->show();
-  QApplication::setActiveWindow(w);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  PmWidget(frame)->show();
+  EXPECT_TRUE(MakeActive(frame));
   PmProcessEvents();
 }
 
@@ -129,45 +135,6 @@ ULONG LayerTest::DialogBox(ULONG dialogId, HWND owner, PVOID createParams) {
 
 bool LayerTest::RunLoopUntilQuit(QMSG* qmsg) { return ::RunLoopUntilQuit(hab, qmsg); }
 
-std::vector<Message> LayerTest::ClientMessages(ULONG msg) const {
-  std::vector<Message> found;
-  for (const Message& m : clientLog)
-    if (m.msg == msg) found.push_back(m);
-  return found;
-}
+std::vector<Message> LayerTest::ClientMessages(ULONG msg) const { return MessagesOf(clientLog, msg); }
 
-std::vector<Message> LayerTest::DialogMessages(ULONG msg) const {
-  std::vector<Message> found;
-  for (const Message& m : dialogLog)
-    if (m.msg == msg) found.push_back(m);
-  return found;
-}
-
-QMenuBar* MenuBarOf(HWND frame) {
-  return qobject_cast<QMenuBar*>(PmWidget(WinWindowFromID(frame, FID_MENU)));
-}
-
-namespace {
-QAction* FindIn(const QList<QAction*>& actions, const QString& text) {
-  for (QAction* a : actions) {
-    if (a->text() == text) return a;
-    if (QMenu* sub = a->menu()) {
-      if (QAction* found = FindIn(sub->actions(), text)) return found;
-    }
-  }
-  return nullptr;
-}
-}  // namespace
-
-QAction* FindAction(QMenuBar* bar, const char* text) {
-  return bar ? FindIn(bar->actions(), QString::fromUtf8(text)) : nullptr;
-}
-
-QImage ShownPixels(HWND hwnd) {
-  // QWidget::grab() would paint the widget afresh through WM_PAINT; the
-  // screen's copy of the window shows what the paints so far left behind.
-  QWidget* w = PmWidget(hwnd);
-  QWidget* top = w->window();
-  const QPixmap shot = top->screen()->grabWindow(top->winId());
-  return shot.toImage().copy(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
-}
+std::vector<Message> LayerTest::DialogMessages(ULONG msg) const { return MessagesOf(dialogLog, msg); }

@@ -5,17 +5,13 @@
 
 #include "pm.h"
 #include "pmtest.h"
+#include "widgets.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QAction;
-class QImage;
-class QMenuBar;
-class QWidget;
 
 // The test module: menu and accelerator table 7, dialogs 300 and 310.
 constexpr ULONG ID_TESTWND = 7;
@@ -48,6 +44,9 @@ struct Message {
   ULONG mp1;
   ULONG mp2;
 };
+
+// The first parameter of each message, in order.
+std::vector<ULONG> FirstParams(const std::vector<Message>& messages);
 
 // What a procedure may do with a message; returning nothing hands it to the
 // default procedure.
@@ -88,10 +87,3 @@ class LayerTest : public testing::Test {
   Reaction clientReact;
   Reaction dialogReact;
 };
-
-// Test helpers over the real widgets.
-QMenuBar* MenuBarOf(HWND frame);
-// The item of a menu bar (or one of its submenus) with this text.
-QAction* FindAction(QMenuBar* bar, const char* text);
-// What the screen shows of a window: the pixels its paints left behind.
-QImage ShownPixels(HWND hwnd);

@@ -4,7 +4,6 @@
 #include "menulines.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>

@@ -13,12 +13,6 @@ namespace {
 
 class MessageTest : public LayerTest {};
 
-std::vector<ULONG> FirstParams(const std::vector<Message>& messages) {
-  std::vector<ULONG> values;
-  for (const Message& m : messages) values.push_back(m.mp1);
-  return values;
-}
-
 TEST_F(MessageTest, PostedMessagesWaitForTheLoopAndKeepTheirOrder) {
   // Catches a post that runs the procedure at once, or a queue that reorders.
   HWND client = NULLHANDLE;

@@ -31,7 +31,7 @@ class PaintTest : public LayerTest {
  protected:
   void SetUp() override {
     LayerTest::SetUp();
-    CreateFrame(FCF_TITLEBAR, &client);
+    const HWND frame = CreateFrame(FCF_TITLEBAR, &client);
     clientReact = [this](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
       if (msg != WM_PAINT) return std::nullopt;
       RECTL rect{};
@@ -42,7 +42,7 @@ class PaintTest : public LayerTest {
       WinEndPaint(hps);
       return MRFROMLONG(0);
     };
-    PmWidget(WinQueryWindow(client, QW_PARENT))->show();
+    PmWidget(frame)->show();
     PmProcessEvents();
     clientLog.clear();
     paintRects.clear();

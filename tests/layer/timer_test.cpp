@@ -11,12 +11,6 @@ namespace {
 
 class TimerTest : public LayerTest {};
 
-std::vector<ULONG> TimerIds(const std::vector<Message>& messages) {
-  std::vector<ULONG> ids;
-  for (const Message& m : messages) ids.push_back(m.mp1);
-  return ids;
-}
-
 TEST_F(TimerTest, ManualTimersFireOnlyWhileRunning) {
   // Catches a timer message with the wrong id, a restart that doubles a
   // timer, or a stop that leaves it running.
@@ -30,7 +24,7 @@ TEST_F(TimerTest, ManualTimersFireOnlyWhileRunning) {
   EXPECT_EQ(WinStartTimer(hab, client, 5, 200), 5u);  // a restart, still one timer
   EXPECT_TRUE(PmFireTimer(client, 5));
   EXPECT_TRUE(PmFireTimer(client, 0x1234));
-  EXPECT_EQ(TimerIds(ClientMessages(WM_TIMER)), (std::vector<ULONG>{5, 0x1234}));
+  EXPECT_EQ(FirstParams(ClientMessages(WM_TIMER)), (std::vector<ULONG>{5, 0x1234}));
   for (const Message& m : ClientMessages(WM_TIMER)) EXPECT_EQ(m.mp2, 0u);
 
   EXPECT_TRUE(WinStopTimer(hab, client, 5));

@@ -1,23 +1,16 @@
 #include "view.h"
 
 #include "pmtest.h"
+#include "widgets.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
-View Shown(HWND client) {
-  // The screen's copy of the window: QWidget::grab() would paint it afresh.
-  QWidget* w = PmWidget(client);
-  QWidget* top = w->window();
-  const QPixmap shot = top->screen()->grabWindow(top->winId());
-  return View{shot.toImage().copy(QRect(w->mapTo(top, QPoint(0, 0)), w->size()))};
-}
+View Shown(HWND client) { return View{ShownPixels(client)}; }
 
 View Repainted(HWND client) { return View{PmWidget(client)->grab().toImage()}; }
 

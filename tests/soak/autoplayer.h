@@ -3,7 +3,8 @@
 // button. Records what it saw.
 #pragma once
 
-#include "modalscript.h"
+#include "pm.h"
+#include "pmtest.h"
 
 #include <functional>
 #include <map>

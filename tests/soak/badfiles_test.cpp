@@ -35,44 +35,42 @@ std::string Random(std::size_t n) {
   return out;
 }
 
-std::string File(const std::string& name, const std::string& bytes) { return WriteTempFile(name, bytes); }
-
 const std::vector<BadFile>& BadFiles() {
   static const std::vector<BadFile> files = {
-      {"Empty", [] { return File("empty.dta", ""); }, Expect::Loads},
-      {"OneByte", [] { return File("one.dta", "a"); }, Expect::Loads},
-      {"OnlyCr", [] { return File("cr.dta", "\r"); }, Expect::Loads},
-      {"OnlyLf", [] { return File("lf.dta", "\n"); }, Expect::Loads},
-      {"CrOnlyLines", [] { return File("crlines.dta", Repeat("Frage|Wort#Antwort\r", 20)); }, Expect::Loads},
-      {"LfOnlyLines", [] { return File("lflines.dta", Repeat("Frage|Wort#Antwort\n", 20)); }, Expect::Loads},
-      {"ByteOrderMark", [] { return File("bom.dta", "\xEF\xBB\xBFp|w#a\r\np2|w2#a2\r\n"); }, Expect::Loads},
-      {"NulEverywhere", [] { return File("nul.dta", std::string("p\0|w\0#\0a\r\n\0\0|\0#\r\n", 17)); }, Expect::Loads},
-      {"RandomBinary", [] { return File("random.dta", Random(4096)); }, Expect::Loads},
-      {"Exactly4096", [] { return File("4096.dta", Repeat("ab|cd#ef\r\n", 409) + "123456"); }, Expect::Loads},
-      {"Bytes4097", [] { return File("4097.dta", Repeat("ab|cd#ef\r\n", 409) + "1234567"); }, Expect::Loads},
-      {"OneMegabyte", [] { return File("1mb.dta", Repeat("Frage|Wort#Antwort\r\n", 52429)); }, Expect::Loads},
-      {"ThreeByteRecords", [] { return File("short.dta", Repeat("a\r\n", 1365)); }, Expect::Loads},
+      {"Empty", [] { return WriteTempFile("empty.dta", ""); }, Expect::Loads},
+      {"OneByte", [] { return WriteTempFile("one.dta", "a"); }, Expect::Loads},
+      {"OnlyCr", [] { return WriteTempFile("cr.dta", "\r"); }, Expect::Loads},
+      {"OnlyLf", [] { return WriteTempFile("lf.dta", "\n"); }, Expect::Loads},
+      {"CrOnlyLines", [] { return WriteTempFile("crlines.dta", Repeat("Frage|Wort#Antwort\r", 20)); }, Expect::Loads},
+      {"LfOnlyLines", [] { return WriteTempFile("lflines.dta", Repeat("Frage|Wort#Antwort\n", 20)); }, Expect::Loads},
+      {"ByteOrderMark", [] { return WriteTempFile("bom.dta", "\xEF\xBB\xBFp|w#a\r\np2|w2#a2\r\n"); }, Expect::Loads},
+      {"NulEverywhere", [] { return WriteTempFile("nul.dta", std::string("p\0|w\0#\0a\r\n\0\0|\0#\r\n", 17)); }, Expect::Loads},
+      {"RandomBinary", [] { return WriteTempFile("random.dta", Random(4096)); }, Expect::Loads},
+      {"Exactly4096", [] { return WriteTempFile("4096.dta", Repeat("ab|cd#ef\r\n", 409) + "123456"); }, Expect::Loads},
+      {"Bytes4097", [] { return WriteTempFile("4097.dta", Repeat("ab|cd#ef\r\n", 409) + "1234567"); }, Expect::Loads},
+      {"OneMegabyte", [] { return WriteTempFile("1mb.dta", Repeat("Frage|Wort#Antwort\r\n", 52429)); }, Expect::Loads},
+      {"ThreeByteRecords", [] { return WriteTempFile("short.dta", Repeat("a\r\n", 1365)); }, Expect::Loads},
       {"OverlongFields",
-       [] { return File("long.dta", Repeat(std::string(300, 'p') + "|" + std::string(300, 'w') + "#" +
+       [] { return WriteTempFile("long.dta", Repeat(std::string(300, 'p') + "|" + std::string(300, 'w') + "#" +
                                                std::string(300, 'a') + "\r\n", 4)); },
        Expect::Loads},
       {"OverlongUmlauts",
-       [] { return File("longu.dta", Repeat(Repeat("ä", 60) + "|" + Repeat("ö", 60) + "#" + Repeat("ü", 60) + "\r\n", 3)); },
+       [] { return WriteTempFile("longu.dta", Repeat(Repeat("ä", 60) + "|" + Repeat("ö", 60) + "#" + Repeat("ü", 60) + "\r\n", 3)); },
        Expect::Loads},
-      {"PipeFirst", [] { return File("pipe.dta", "|w#a\r\n|x#y\r\n"); }, Expect::Loads},
-      {"HashFirst", [] { return File("hash.dta", "#w|a\r\n#x|y\r\n"); }, Expect::Loads},
+      {"PipeFirst", [] { return WriteTempFile("pipe.dta", "|w#a\r\n|x#y\r\n"); }, Expect::Loads},
+      {"HashFirst", [] { return WriteTempFile("hash.dta", "#w|a\r\n#x|y\r\n"); }, Expect::Loads},
       {"Directory", [] { return QDir::tempPath().toStdString(); }, Expect::OpenError},
       {"Fifo",
        [] {
-         const std::string path = File("fifo-placeholder", "") + ".fifo";
+         const std::string path = WriteTempFile("fifo-placeholder", "") + ".fifo";
          ::unlink(path.c_str());
          ::mkfifo(path.c_str(), 0600);
          return path;
        },
        Expect::OpenError},
       {"DevZero", [] { return std::string("/dev/zero"); }, Expect::OpenError},
-      {"Missing", [] { return File("missing-placeholder", "") + ".gone"; }, Expect::OpenError},
-      {"SpacesAndUmlauts", [] { return File("Wörter für Übungen.dta", "Frage|Wort#Antwort\r\n"); }, Expect::Loads},
+      {"Missing", [] { return WriteTempFile("missing-placeholder", "") + ".gone"; }, Expect::OpenError},
+      {"SpacesAndUmlauts", [] { return WriteTempFile("Wörter für Übungen.dta", "Frage|Wort#Antwort\r\n"); }, Expect::Loads},
   };
   return files;
 }

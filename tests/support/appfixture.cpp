@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include "loadcommand.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,8 +29,7 @@ void AppFixture::TearDown() {
   WinDestroyMsgQueue(hmq);
   PmSetManualTimers(false);
   PmProcessEvents();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
+  ExpectNoStrayWindows();
 }
 
 void AppFixture::Command(USHORT id) {

@@ -69,6 +69,8 @@ std::optional<ULONG> ModalScript::Handle(ModalInfo& info) {
   return step(info);
 }
 
+QWidget* Control(const ModalInfo& info, ULONG id) { return PmWidget(WinWindowFromID(info.hwnd, id)); }
+
 namespace {
 QWidget* FocusTarget(ModalInfo& info) {
   QWidget* focus = info.widget ? info.widget->focusWidget() : nullptr;

@@ -50,6 +50,9 @@ class ModalScript {
   int unexpected_ = 0;
 };
 
+// The widget of a control of a live dialog.
+QWidget* Control(const ModalInfo& info, ULONG id);
+
 // Types into the focused widget of a live dialog and presses a key there,
 // as a user would.
 void TypeText(ModalInfo& info, const std::string& text);

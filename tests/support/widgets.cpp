@@ -1,0 +1,57 @@
+#include "widgets.h"
+
+#include "pm.h"
+#include "pmtest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction* FindIn(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* a : actions) {
+    if (a->text() == text) return a;
+    if (QMenu* sub = a->menu()) {
+      if (QAction* found = FindIn(sub->actions(), text)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QMenuBar* MenuBarOf(HWND frame) {
+  return qobject_cast<QMenuBar*>(PmWidget(WinWindowFromID(frame, FID_MENU)));
+}
+
+QAction* FindAction(QMenuBar* bar, const char* text) {
+  return bar ? FindIn(bar->actions(), QString::fromUtf8(text)) : nullptr;
+}
+
+QImage ShownPixels(HWND hwnd) {
+  // QWidget::grab() would paint the widget afresh through WM_PAINT; the
+  // screen's copy of the window shows what the paints so far left behind.
+  QWidget* w = PmWidget(hwnd);
+  QWidget* top = w->window();
+  const QPixmap shot = top->screen()->grabWindow(top->winId());
+  return shot.toImage().copy(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
+}
+
+bool MakeActive(HWND frame) {
+  QWidget* w = PmWidget(frame);
+  QApplication::setActiveWindow(w);
+  return QTest::qWaitForWindowActive(w);
+}
+
+void ExpectNoStrayWindows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
+}
