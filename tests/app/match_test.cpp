@@ -1,10 +1,6 @@
 // The match state's reset and the final score text.
 #include "appfixture.h"
-
-#include <QEvent>
-#include <QPaintEvent>
-#include <QRegion>
-#include <QWidget>
+#include "widgets.h"
 
 #include <cstring>
 
@@ -12,21 +8,11 @@ namespace {
 
 class MatchTest : public AppFixture {};
 
-// Records the region of every paint of a widget.
-struct PaintSpy : QObject {
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
-    return false;
-  }
-  std::vector<QRegion> regions;
-};
-
 TEST_F(MatchTest, ResetRestartsScoresAndPlaceButKeepsModeLastAnswerAndWords) {
   // Catches a reset that forgets a field, touches what it must leave alone,
   // or repaints less than the whole window.
   QWidget* clientWidget = PmWidget(client);
-  PaintSpy spy;
-  clientWidget->installEventFilter(&spy);
+  PaintRecorder spy(clientWidget);
   match = MatchState{{100, 50}, 1, MODE_IN_ORDER, 4, 3, 7};
   wordTable.count = 9;
 
@@ -41,9 +27,8 @@ TEST_F(MatchTest, ResetRestartsScoresAndPlaceButKeepsModeLastAnswerAndWords) {
   EXPECT_EQ(wordTable.count, 9);
 
   PmProcessEvents();
-  ASSERT_EQ(spy.regions.size(), 1u);
-  EXPECT_EQ(spy.regions[0], QRegion(clientWidget->rect()));
-  clientWidget->removeEventFilter(&spy);
+  ASSERT_EQ(spy.paints().size(), 1u);
+  EXPECT_EQ(spy.paints()[0], QRegion(clientWidget->rect()));
 }
 
 TEST_F(MatchTest, FinalScoreTextPutsTheUserFirstAndStaysInItsBuffer) {

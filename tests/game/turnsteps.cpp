@@ -2,8 +2,6 @@
 
 #include "app.h"
 
-#include <QPaintEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 std::string NumberedEntries(int n) {
@@ -33,9 +31,3 @@ ModalScript::Step AnswerShown(Reply reply, std::vector<std::string>* prompts) {
   };
 }
 
-PaintRecorder::PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-
-bool PaintRecorder::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::Paint) region_ += static_cast<QPaintEvent*>(event)->region();
-  return false;
-}

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "modalscript.h"
-
-#include <QObject>
-#include <QRegion>
+#include "widgets.h"
 
 #include <string>
 #include <vector>
@@ -21,16 +19,3 @@ std::string ControlText(HWND dialog, ULONG id);
 enum class Reply { Right, Wrong };
 ModalScript::Step AnswerShown(Reply reply, std::vector<std::string>* prompts = nullptr);
 
-// Collects the areas of the paints a widget receives.
-class PaintRecorder : public QObject {
- public:
-  explicit PaintRecorder(QWidget* widget);
-  void Clear() { region_ = QRegion(); }
-  const QRegion& region() const { return region_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  QRegion region_;
-};

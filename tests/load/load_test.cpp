@@ -3,14 +3,12 @@
 #include "appfixture.h"
 #include "loadcommand.h"
 #include "textcodec.h"
+#include "widgets.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QObject>
 #include <QString>
-#include <QWidget>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -41,14 +39,9 @@ bool PlayEnabled() {
   return (SHORT1FROMMR(attr) & MIA_DISABLED) == 0;
 }
 
-// The folder WriteTempFile writes into.
-std::string TempDir() {
-  return QFileInfo(QString::fromStdString(WriteTempFile("probe", ""))).absolutePath().toStdString();
-}
-
 // A fresh path in the temporary folder with nothing behind it.
 std::string FreshPath(const std::string& name) {
-  const std::string path = TempDir() + "/" + name;
+  const std::string path = TempFolder() + "/" + name;
   ::unlink(path.c_str());
   return path;
 }
@@ -101,23 +94,6 @@ class PermissionChecks {
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved_[2]{};
   bool lowered_ = false;
-};
-
-// Counts the paints a widget gets while it lives.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
-  ~PaintCounter() override { widget_->removeEventFilter(this); }
-  int paints() const { return paints_; }
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints_;
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-  int paints_ = 0;
 };
 
 class LoadTest : public AppFixture {
@@ -214,7 +190,7 @@ std::string MakeSocket() {
 INSTANTIATE_TEST_SUITE_P(
     NoRegularFile, OpenFailureTest,
     testing::Values(OpenFailure{"Missing", [] { return FreshPath("missing.dta"); }},
-                    OpenFailure{"Directory", [] { return TempDir(); }},
+                    OpenFailure{"Directory", [] { return TempFolder(); }},
                     OpenFailure{"Fifo", MakeFifo},  // without a writer: the test ending shows it did not wait
                     OpenFailure{"Socket", MakeSocket},
                     OpenFailure{"Device", [] { return std::string("/dev/null"); }}),
@@ -309,17 +285,17 @@ TEST_F(LoadTest, LoadDuringAMatchKeepsScoresAndPositionAndRestartsTheEntries) {
   Command(IDM_PLAY);
   ASSERT_TRUE(turn.done());
   ASSERT_TRUE(TimersRunning());
-  PaintCounter counter(PmWidget(client));
+  PaintRecorder counter(PmWidget(client));
   PmFireTimer(client, TID_MOVE);
   PmFireTimer(client, TID_MOVE);
   PmProcessEvents();
   const POINTL moved = match.playPos;
   ASSERT_EQ(moved.x, KICK_OFF.x - 20);
-  const int paintsBefore = counter.paints();
-  ASSERT_GT(paintsBefore, 0);  // the moves painted, so the window is on screen
+  const std::size_t paintsBefore = counter.paints().size();
+  ASSERT_GT(paintsBefore, 0u);  // the moves painted, so the window is on screen
 
   Load(WriteTempFile("two.dta", "q0|v0#b0\r\nq1|v1#b1\r\n"));
-  EXPECT_EQ(counter.paints(), paintsBefore);
+  EXPECT_EQ(counter.paints().size(), paintsBefore);
   EXPECT_EQ(match.playerScore, 3);
   EXPECT_EQ(match.computerScore, 1);
   EXPECT_EQ(match.playPos.x, moved.x);
@@ -357,8 +333,8 @@ TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
 
 TEST_F(LoadTest, FileDialogOpensInTheFolderOfTheLastFileChosen) {
   // Catches a dialog that forgets the folder chosen before and opens in the working folder.
-  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempDir() + "/first")));
-  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempDir() + "/second")));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder() + "/first")));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder() + "/second")));
   const std::string firstFile = WriteTempFile("first/a.dta", kThreeEntries);
   const std::string secondFile = WriteTempFile("second/b.dta", kThreeEntries);
   std::vector<std::string> shown;

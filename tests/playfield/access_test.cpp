@@ -36,8 +36,7 @@ TEST_F(AccessTest, DescriptionFollowsEveryScoreChange) {
   for (const Case& c : cases) {
     match.computerScore = c.computer;
     match.playerScore = c.player;
-    WinInvalidateRect(client, nullptr, TRUE);  // as a goal or a reset does
-    PmProcessEvents();
+    RepaintAll();
     EXPECT_EQ(Text(QAccessible::Description), c.description);
   }
 }

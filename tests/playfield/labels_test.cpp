@@ -11,8 +11,7 @@ class LabelsTest : public AppFixture {
   void Score(LONG computer, LONG player) {
     match.computerScore = computer;
     match.playerScore = player;
-    WinInvalidateRect(client, nullptr, TRUE);
-    PmProcessEvents();
+    RepaintAll();
   }
 };
 

@@ -5,14 +5,7 @@
 
 namespace {
 
-class RepaintTest : public AppFixture {
- protected:
-  // The whole window painted for the current state.
-  void PaintAll() {
-    WinInvalidateRect(client, nullptr, TRUE);
-    PmProcessEvents();
-  }
-};
+class RepaintTest : public AppFixture {};
 
 bool Inside(const RECTL& r, LONG x, LONG y) {
   return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop;
@@ -29,7 +22,7 @@ TEST_F(RepaintTest, MoveTicksLeaveNoTraceWhereTheGroupStood) {
     SCOPED_TRACE(testing::Message() << "lastAnswerRight " << c.lastAnswerRight);
     match.playPos = KICK_OFF;
     match.lastAnswerRight = c.lastAnswerRight;
-    PaintAll();
+    RepaintAll();
     WinSendMsg(client, WM_COMMAND, MPFROMSHORT(CMD_START_MOVE), MPVOID);
     for (LONG tick = 1; tick <= 4; ++tick) {
       SCOPED_TRACE(testing::Message() << "tick " << tick);
@@ -61,7 +54,7 @@ TEST_F(RepaintTest, PaintChangesOnlyTheInvalidArea) {
     SCOPED_TRACE(testing::Message() << "box " << box.xLeft << "," << box.yBottom << " - " << box.xRight << ","
                                     << box.yTop);
     match = INITIAL_MATCH;
-    PaintAll();
+    RepaintAll();
     const View before = Shown(client);
 
     // The state changes behind the window's back; only the box is repainted.

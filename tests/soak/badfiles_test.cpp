@@ -62,14 +62,14 @@ const std::vector<BadFile>& BadFiles() {
       {"Directory", [] { return QDir::tempPath().toStdString(); }, Expect::OpenError},
       {"Fifo",
        [] {
-         const std::string path = WriteTempFile("fifo-placeholder", "") + ".fifo";
+         const std::string path = TempFolder() + "/words.fifo";
          ::unlink(path.c_str());
          ::mkfifo(path.c_str(), 0600);
          return path;
        },
        Expect::OpenError},
       {"DevZero", [] { return std::string("/dev/zero"); }, Expect::OpenError},
-      {"Missing", [] { return WriteTempFile("missing-placeholder", "") + ".gone"; }, Expect::OpenError},
+      {"Missing", [] { return TempFolder() + "/missing.gone"; }, Expect::OpenError},
       {"SpacesAndUmlauts", [] { return WriteTempFile("Wörter für Übungen.dta", "Frage|Wort#Antwort\r\n"); }, Expect::Loads},
   };
   return files;

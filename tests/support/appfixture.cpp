@@ -53,10 +53,19 @@ bool AppFixture::TimersRunning() const {
   return PmTimerRunning(client, TID_MOVE) || PmTimerRunning(client, TID_TURN_END);
 }
 
-std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+std::string TempFolder() {
   const QString dir = QDir::tempPath() + "/zebrolin-tests-" + QString::number(QCoreApplication::applicationPid());
   QDir().mkpath(dir);
-  const std::string path = (dir + "/" + QString::fromStdString(name)).toStdString();
+  return dir.toStdString();
+}
+
+std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+  const std::string path = TempFolder() + "/" + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
+}
+
+void AppFixture::RepaintAll() {
+  WinInvalidateRect(client, nullptr, TRUE);
+  PmProcessEvents();
 }

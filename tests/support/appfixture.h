@@ -23,11 +23,16 @@ class AppFixture : public testing::Test {
   // Delivers timer messages as the real timers would.
   void Tick(int moveTicks);  // move ticks, then the end of the turn
   bool TimersRunning() const;
+  // Invalidates the whole client window, as a goal or a reset does, and
+  // runs the paint.
+  void RepaintAll();
 
   HMQ hmq = NULLHANDLE;
   HWND frame = NULLHANDLE;
   HWND client = NULLHANDLE;
 };
 
+// The test's temporary folder, made when first asked for.
+std::string TempFolder();
 // Writes bytes to a new file in the test's temporary folder; returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -54,4 +55,21 @@ bool MakeActive(HWND frame) {
 void ExpectNoStrayWindows() {
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
+}
+
+PaintRecorder::PaintRecorder(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+
+PaintRecorder::~PaintRecorder() {
+  if (widget_) widget_->removeEventFilter(this);
+}
+
+QRegion PaintRecorder::region() const {
+  QRegion all;
+  for (const QRegion& r : paints_) all += r;
+  return all;
+}
+
+bool PaintRecorder::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint) paints_.push_back(static_cast<QPaintEvent*>(event)->region());
+  return false;
 }

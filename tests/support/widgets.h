@@ -4,6 +4,13 @@
 
 #include "pmtypes.h"
 
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include <vector>
+
 class QAction;
 class QImage;
 class QMenuBar;
@@ -18,3 +25,21 @@ QImage ShownPixels(HWND hwnd);
 bool MakeActive(HWND frame);
 // Fails the test for every top-level window still visible.
 void ExpectNoStrayWindows();
+
+// Records the area of every paint a widget gets while the recorder lives.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget);
+  ~PaintRecorder() override;
+  void Clear() { paints_.clear(); }
+  const std::vector<QRegion>& paints() const { return paints_; }
+  // All the areas painted, together.
+  QRegion region() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<QWidget> widget_;
+  std::vector<QRegion> paints_;
+};
