@@ -64,7 +64,7 @@ void PaintIcon(QPainter& p, double size)
         QLinearGradient fill(s.head, s.tail);
         fill.setColorAt(0, STREAK_LIGHT);
         fill.setColorAt(1, STREAK_DEEP);
-        p.setPen(QPen(STREAK_EDGE, std::max(px, 0.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(STREAK_EDGE, std::max(px, STREAK_EDGE_WIDTH), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(fill);
         p.drawPath(StreakShape(s));
     }
@@ -77,32 +77,33 @@ void PaintIcon(QPainter& p, double size)
     p.setClipPath(ball);
     const bool seams = size >= SEAMS_FROM;
     for (const BallPatch& patch : BallPatches(BALL_CENTRE, BALL_RADIUS)) {
-        if (patch.depth < -0.4)
+        if (patch.depth < HIDDEN_DEPTH)
             continue; // wholly behind the ball
         if (patch.pentagon) {
             p.setPen(Qt::NoPen);
             p.setBrush(PATCH);
         } else {
-            p.setPen(seams ? QPen(SEAM, 0.35) : Qt::NoPen);
+            p.setPen(seams ? QPen(SEAM, SEAM_WIDTH) : Qt::NoPen);
             p.setBrush(LEATHER);
         }
         p.drawPolygon(patch.outline);
     }
     // Light from the upper left: a shadow towards the lower right, a gleam.
-    QRadialGradient shade(BALL_CENTRE + QPointF(-3.5, -4.0), BALL_RADIUS * 1.75);
+    QRadialGradient shade(BALL_CENTRE + SHADE_OFFSET, SHADE_RADIUS);
     shade.setColorAt(0.0, QColor(0, 0, 0, 0));
-    shade.setColorAt(0.45, QColor(0, 0, 0, 0));
-    shade.setColorAt(1.0, QColor(20, 30, 50, 150));
+    shade.setColorAt(SHADE_CLEAR, QColor(0, 0, 0, 0));
+    shade.setColorAt(1.0, SHADE);
     p.fillPath(ball, shade);
-    QRadialGradient gleam(BALL_CENTRE + QPointF(-3.6, -4.2), 3.2);
-    gleam.setColorAt(0, QColor(255, 255, 255, 200));
+    QRadialGradient gleam(BALL_CENTRE + GLEAM_OFFSET, GLEAM_RADIUS);
+    gleam.setColorAt(0, GLEAM);
     gleam.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillPath(ball, gleam);
     p.restore();
 
-    p.setPen(QPen(OUTLINE, std::max(px, 0.6)));
+    const double outline = std::max(px, OUTLINE_WIDTH);
+    p.setPen(QPen(OUTLINE, outline));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(BALL_CENTRE, BALL_RADIUS - std::max(px, 0.6) / 2, BALL_RADIUS - std::max(px, 0.6) / 2);
+    p.drawEllipse(BALL_CENTRE, BALL_RADIUS - outline / 2, BALL_RADIUS - outline / 2);
     p.restore();
 }
 

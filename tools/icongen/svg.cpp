@@ -47,14 +47,17 @@ QByteArray IconSvg()
     s += "<defs>\n";
     s += QString("<clipPath id=\"ball\"><circle cx=\"%1\" cy=\"%2\" r=\"%3\"/></clipPath>\n")
              .arg(Num(c.x()), Num(c.y()), Num(r));
+    const QPointF shade = c + SHADE_OFFSET;
     s += QString("<radialGradient id=\"shade\" gradientUnits=\"userSpaceOnUse\" cx=\"%1\" cy=\"%2\" r=\"%3\">"
-                 "<stop offset=\"0.45\" stop-color=\"#000\" stop-opacity=\"0\"/>"
-                 "<stop offset=\"1\" stop-color=\"#141e32\" stop-opacity=\"0.59\"/></radialGradient>\n")
-             .arg(Num(c.x() - 3.5), Num(c.y() - 4.0), Num(r * 1.75));
-    s += QString("<radialGradient id=\"gleam\" gradientUnits=\"userSpaceOnUse\" cx=\"%1\" cy=\"%2\" r=\"3.2\">"
-                 "<stop offset=\"0\" stop-color=\"#fff\" stop-opacity=\"0.78\"/>"
-                 "<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></radialGradient>\n")
-             .arg(Num(c.x() - 3.6), Num(c.y() - 4.2));
+                 "<stop offset=\"%4\" stop-color=\"#000\" stop-opacity=\"0\"/>"
+                 "<stop offset=\"1\" stop-color=\"%5\" stop-opacity=\"%6\"/></radialGradient>\n")
+             .arg(Num(shade.x()), Num(shade.y()), Num(SHADE_RADIUS), Num(SHADE_CLEAR), Colour(SHADE),
+                  Num(SHADE.alphaF()));
+    const QPointF gleam = c + GLEAM_OFFSET;
+    s += QString("<radialGradient id=\"gleam\" gradientUnits=\"userSpaceOnUse\" cx=\"%1\" cy=\"%2\" r=\"%3\">"
+                 "<stop offset=\"0\" stop-color=\"%4\" stop-opacity=\"%5\"/>"
+                 "<stop offset=\"1\" stop-color=\"%4\" stop-opacity=\"0\"/></radialGradient>\n")
+             .arg(Num(gleam.x()), Num(gleam.y()), Num(GLEAM_RADIUS), Colour(GLEAM), Num(GLEAM.alphaF()));
     int n = 0;
     for (const Streak& st : Streaks()) {
         s += QString("<linearGradient id=\"streak%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" y1=\"%3\" "
@@ -67,28 +70,28 @@ QByteArray IconSvg()
     s += "</defs>\n";
     n = 0;
     for (const Streak& st : Streaks())
-        s += QString("<path d=\"%1\" fill=\"url(#streak%2)\" stroke=\"%3\" stroke-width=\"0.5\" "
+        s += QString("<path d=\"%1\" fill=\"url(#streak%2)\" stroke=\"%3\" stroke-width=\"%4\" "
                      "stroke-linejoin=\"round\"/>\n")
                  .arg(PathData(StreakShape(st)))
                  .arg(n++)
-                 .arg(Colour(STREAK_EDGE));
+                 .arg(Colour(STREAK_EDGE), Num(STREAK_EDGE_WIDTH));
     s += QString("<g clip-path=\"url(#ball)\">\n<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
              .arg(Num(c.x()), Num(c.y()), Num(r), Colour(LEATHER));
     for (const BallPatch& patch : BallPatches(c, r)) {
-        if (patch.depth < -0.4)
+        if (patch.depth < HIDDEN_DEPTH)
             continue;
         if (patch.pentagon)
             s += QString("<path d=\"%1\" fill=\"%2\"/>\n").arg(PolygonData(patch.outline), Colour(PATCH));
         else
-            s += QString("<path d=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"0.35\"/>\n")
-                     .arg(PolygonData(patch.outline), Colour(LEATHER), Colour(SEAM));
+            s += QString("<path d=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\"/>\n")
+                     .arg(PolygonData(patch.outline), Colour(LEATHER), Colour(SEAM), Num(SEAM_WIDTH));
     }
     s += QString("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#shade)\"/>\n")
              .arg(Num(c.x()), Num(c.y()), Num(r));
     s += QString("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#gleam)\"/>\n</g>\n")
              .arg(Num(c.x()), Num(c.y()), Num(r));
-    s += QString("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"0.6\"/>\n")
-             .arg(Num(c.x()), Num(c.y()), Num(r - 0.3), Colour(OUTLINE));
+    s += QString("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"%5\"/>\n")
+             .arg(Num(c.x()), Num(c.y()), Num(r - OUTLINE_WIDTH / 2), Colour(OUTLINE), Num(OUTLINE_WIDTH));
     s += "</svg>\n";
     return s.toUtf8();
 }
