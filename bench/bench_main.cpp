@@ -1,9 +1,9 @@
 // Benchmarks run headless, with one application for the whole run.
 #include "pm.h"
 
+#include <benchmark/benchmark.h>
 #include <QByteArray>
 #include <QtGlobal>
-#include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));

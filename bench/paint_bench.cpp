@@ -4,8 +4,8 @@
 #include "match.h"
 #include "pmtest.h"
 
-#include <QWidget>
 #include <benchmark/benchmark.h>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -28,7 +28,8 @@ struct MainWindow {
     if (empty) {
       WinRegisterClass(hab, EMPTY_CLASS, EmptyPaintProc, 0, 0);
       ULONG flags = FRAME_FLAGS;
-      frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, EMPTY_CLASS, "", 0, NULLHANDLE, ID_MAINWND, &client);
+      frame =
+          WinCreateStdWindow(HWND_DESKTOP, 0, &flags, EMPTY_CLASS, "", 0, NULLHANDLE, ID_MAINWND, &client);
       WinSetWindowPos(frame, HWND_TOP, FRAME_X, FRAME_Y, FRAME_CX, FRAME_CY, SWP_MOVE | SWP_SIZE);
     } else {
       frame = CreateMainWindow(&client);
@@ -50,8 +51,8 @@ struct MainWindow {
 // pixels to the left; the boxes share their rows, so Qt merges them into
 // one rectangle. The group ends 10 pixels left of where it started.
 struct TickArea {
-  RECTL box;      // lower-left pixels, right and top edges exclusive
-  POINTL group;   // where the group is painted
+  RECTL box;     // lower-left pixels, right and top edges exclusive
+  POINTL group;  // where the group is painted
 };
 
 TickArea RightAnswerTick() {
@@ -111,7 +112,8 @@ void BM_MoveBoxShareOfFullRepaint(benchmark::State& state) {
     full += Clock::now() - between;
   }
   const auto ns = [&](Clock::duration d) {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count()) / double(state.iterations());
+    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count()) /
+           double(state.iterations());
   };
   state.counters["box_ns"] = ns(box);
   state.counters["full_ns"] = ns(full);

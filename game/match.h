@@ -10,12 +10,12 @@ constexpr LONG MODE_IN_ORDER = 1;
 constexpr POINTL KICK_OFF{202, 156};
 
 struct MatchState {
-  POINTL playPos;         // lower left of the group: the first figure's foot
-  LONG lastAnswerRight;   // 1 when the latest confirmed answer was right
-  LONG mode;              // MODE_RANDOM or MODE_IN_ORDER
+  POINTL playPos;        // lower left of the group: the first figure's foot
+  LONG lastAnswerRight;  // 1 when the latest confirmed answer was right
+  LONG mode;             // MODE_RANDOM or MODE_IN_ORDER
   LONG computerScore;
   LONG playerScore;
-  LONG currentIndex;      // the entry the next question shows
+  LONG currentIndex;  // the entry the next question shows
 };
 
 extern MatchState match;

@@ -19,14 +19,14 @@ MRESULT OptionsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK:
           // The checked button's place in the group is the mode.
-          match.mode = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, IDC_ORDER_RANDOM, BM_QUERYCHECKINDEX, MPVOID, MPVOID));
+          match.mode =
+              SHORT1FROMMR(WinSendDlgItemMsg(hwnd, IDC_ORDER_RANDOM, BM_QUERYCHECKINDEX, MPVOID, MPVOID));
           WinDismissDlg(hwnd, DID_OK);
           break;
         case DID_CANCEL: WinDismissDlg(hwnd, DID_CANCEL); break;
         default: break;
       }
       return MRFROMLONG(0);
-    default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    default: return WinDefDlgProc(hwnd, msg, mp1, mp2);
   }
 }

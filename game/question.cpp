@@ -46,9 +46,7 @@ void JudgeAnswer(HWND dialog) {
 
 MRESULT QuestionDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG:
-      ShowEntry(hwnd);
-      return MRFROMLONG(0);
+    case WM_INITDLG: ShowEntry(hwnd); return MRFROMLONG(0);
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK: JudgeAnswer(hwnd); break;
@@ -56,7 +54,6 @@ MRESULT QuestionDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         default: break;
       }
       return MRFROMLONG(0);
-    default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    default: return WinDefDlgProc(hwnd, msg, mp1, mp2);
   }
 }

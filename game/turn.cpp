@@ -27,8 +27,10 @@ void AskEntry(HWND client) {
     const ULONG answer = WinMessageBox(HWND_DESKTOP, client, "Willst Du wirklich aufhören?", "Spielen", 0,
                                        MB_YESNO | MB_ICONQUESTION);
     // No asks the same entry again, one level deeper.
-    if (answer == MBID_NO) WinSendMsg(client, WM_COMMAND, MPFROMSHORT(IDM_PLAY), MPVOID);
-    else EndMatch(client, "Spiel abgebrochen!");
+    if (answer == MBID_NO)
+      WinSendMsg(client, WM_COMMAND, MPFROMSHORT(IDM_PLAY), MPVOID);
+    else
+      EndMatch(client, "Spiel abgebrochen!");
     return;
   }
   WinSendMsg(client, WM_COMMAND, MPFROMSHORT(CMD_START_MOVE), MPVOID);

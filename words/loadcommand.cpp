@@ -22,7 +22,8 @@ namespace {
 // The last name chosen in the dialog, kept from one load to the next.
 char fileName[CCHMAXPATH];
 
-constexpr PCSZ NO_MEMORY_TEXT = "Speicher konnte nicht reserviert werden.\nPrüfe ob genug Speicher vorhanden ist.";
+constexpr PCSZ NO_MEMORY_TEXT =
+    "Speicher konnte nicht reserviert werden.\nPrüfe ob genug Speicher vorhanden ist.";
 constexpr PCSZ OPEN_FAILED_TEXT =
     "Datei konnte nicht geöffnet werden.\nPrüfe die Dateiattribute oder Datei wird schon benutzt.";
 

@@ -10,8 +10,15 @@
 constexpr int WORD_TABLE_SIZE = 1000;
 constexpr int READ_LIMIT = 4096;
 
-struct WordEntry { char prompt[40]; char word[50]; char answer[30]; };
-struct WordTable { WordEntry entries[WORD_TABLE_SIZE]; std::int32_t count; };
+struct WordEntry {
+  char prompt[40];
+  char word[50];
+  char answer[30];
+};
+struct WordTable {
+  WordEntry entries[WORD_TABLE_SIZE];
+  std::int32_t count;
+};
 
 // The program's one table; all entries empty and count 0 at start.
 extern WordTable wordTable;

@@ -14,8 +14,7 @@ MRESULT ControlProc(PmWindow* control, ULONG msg, MPARAM mp1, MPARAM) {
       if (!button) return MRFROMLONG(0);
       button->setChecked(SHORT1FROMMP(mp1) != 0);
       return MRFROMLONG(0);
-    case BM_QUERYCHECK:
-      return MRFROMLONG(button && button->isChecked() ? 1 : 0);
+    case BM_QUERYCHECK: return MRFROMLONG(button && button->isChecked() ? 1 : 0);
     case BM_QUERYCHECKINDEX: {
       // Sent to the first button of a group: which one is checked, from 0.
       QButtonGroup* group = button ? button->group() : nullptr;
@@ -28,7 +27,6 @@ MRESULT ControlProc(PmWindow* control, ULONG msg, MPARAM mp1, MPARAM) {
     case EM_SETTEXTLIMIT:
       if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setMaxLength(SHORT1FROMMP(mp1));
       return MRFROMLONG(TRUE);
-    default:
-      return MRFROMLONG(0);
+    default: return MRFROMLONG(0);
   }
 }

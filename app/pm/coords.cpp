@@ -28,9 +28,12 @@ QString MnemonicText(PCSZ text) {
   QString in = QString::fromUtf8(text ? text : "");
   QString out;
   for (QChar c : in) {
-    if (c == u'&') out += QStringLiteral("&&");
-    else if (c == u'~') out += u'&';
-    else out += c;
+    if (c == u'&')
+      out += QStringLiteral("&&");
+    else if (c == u'~')
+      out += u'&';
+    else
+      out += c;
   }
   return out;
 }
@@ -38,9 +41,12 @@ QString MnemonicText(PCSZ text) {
 QByteArray TextFromMnemonic(const QString& text) {
   QString out;
   for (int i = 0; i < text.size(); ++i) {
-    if (text[i] != u'&') out += text[i];
-    else if (i + 1 < text.size() && text[i + 1] == u'&') out += text[++i];
-    else out += u'~';
+    if (text[i] != u'&')
+      out += text[i];
+    else if (i + 1 < text.size() && text[i + 1] == u'&')
+      out += text[++i];
+    else
+      out += u'~';
   }
   return out.toUtf8();
 }
@@ -57,6 +63,4 @@ LONG CopyUtf8(const QByteArray& utf8, LONG bufferSize, PSZ buffer) {
   return n;
 }
 
-const ResourceModule& ModuleOf(HMODULE resources) {
-  return resources ? *resources : ExecutableResources();
-}
+const ResourceModule& ModuleOf(HMODULE resources) { return resources ? *resources : ExecutableResources(); }

@@ -161,17 +161,14 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
   PmWindow* window = Valid(hwnd);
   if (!window) return MRFROMLONG(0);
   switch (msg) {
-    case WM_CLOSE:
-      WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);
-      return MRFROMLONG(0);
+    case WM_CLOSE: WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID); return MRFROMLONG(0);
     case WM_PAINT: {
       HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
       GpiErase(hps);
       WinEndPaint(hps);
       return MRFROMLONG(0);
     }
-    default:
-      return MRFROMLONG(0);
+    default: return MRFROMLONG(0);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "pmwindow.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetricsF>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 
 namespace {
 
@@ -24,7 +24,8 @@ class DialogWidget : public QDialog {
   std::vector<std::pair<QWidget*, int>> groups;
 
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && MoveInGroup(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(e)))
+    if (e->type() == QEvent::KeyPress &&
+        MoveInGroup(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(e)))
       return true;
     return QDialog::eventFilter(watched, e);
   }
@@ -117,9 +118,12 @@ QWidget* CreateControl(HWND dialog, const DlgItemTemplate& t, QWidget* parent) {
   if (cls == WC_BUTTON) {
     const ULONG kind = t.style & BS_PRIMARYSTYLES;
     QAbstractButton* button = nullptr;
-    if (kind == BS_AUTORADIOBUTTON || kind == BS_RADIOBUTTON) button = new QRadioButton(parent);
-    else if (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX) button = new QCheckBox(parent);
-    else button = new QPushButton(parent);
+    if (kind == BS_AUTORADIOBUTTON || kind == BS_RADIOBUTTON)
+      button = new QRadioButton(parent);
+    else if (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX)
+      button = new QCheckBox(parent);
+    else
+      button = new QPushButton(parent);
     button->setText(MnemonicText(t.text));
     if (auto* push = qobject_cast<QPushButton*>(button)) {
       push->setDefault(t.style & BS_DEFAULT);
@@ -176,7 +180,10 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
     int right = du.Px(t.x + t.cx), top = du.Py(t.y + t.cy);
     if (std::string(t.windowClass) == WC_ENTRYFIELD && (t.style & ES_MARGIN)) {
       const int m = du.Py(2);
-      left -= m; right += m; bottom -= m; top += m;
+      left -= m;
+      right += m;
+      bottom -= m;
+      top += m;
     }
     w->setGeometry(ToQtRect(height, left, bottom, right - left, top - bottom));
     w->setFocusPolicy(FocusPolicyOf(t, w));
@@ -195,7 +202,8 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
       group->addButton(radio);
     }
 
-    HWND control = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Control, ULONG(USHORT(t.id)), nullptr));
+    HWND control =
+        RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Control, ULONG(USHORT(t.id)), nullptr));
     PmWindow* c = Valid(control);
     c->parent = hwnd;
     c->owner = hwnd;
@@ -230,7 +238,8 @@ ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dia
   }
 
   ModalRun run;
-  run.info = ModalInfo{ModalKind::Dialog, hwnd, dialog, dialogId, dialog->windowTitle().toStdString(), {}, 0, {}};
+  run.info =
+      ModalInfo{ModalKind::Dialog, hwnd, dialog, dialogId, dialog->windowTitle().toStdString(), {}, 0, {}};
   QPointer<QDialog> guard = dialog;
   run.end = [hwnd](ULONG result) { WinDismissDlg(hwnd, result); };
   const int result = RunModal(dialog, run, [guard] { return guard ? guard->exec() : int(DID_ERROR); });
@@ -249,13 +258,9 @@ BOOL WinDismissDlg(HWND hwnd, ULONG result) {
 
 MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
   switch (msg) {
-    case WM_COMMAND:
-      WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
-      return MRFROMLONG(0);
-    case WM_INITDLG:
-      return MRFROMLONG(FALSE);
-    default:
-      return MRFROMLONG(0);
+    case WM_COMMAND: WinDismissDlg(hwnd, SHORT1FROMMP(mp1)); return MRFROMLONG(0);
+    case WM_INITDLG: return MRFROMLONG(FALSE);
+    default: return MRFROMLONG(0);
   }
 }
 

@@ -48,8 +48,8 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   bool forced = false;
   ULONG forcedResult = DID_CANCEL;
   ModalRun run;
-  run.info = ModalInfo{ModalKind::FileDialog, NULLHANDLE, &dialog, 0, dialog.windowTitle().toStdString(),
-                       {}, fd->fl, {}};
+  run.info = ModalInfo{
+      ModalKind::FileDialog, NULLHANDLE, &dialog, 0, dialog.windowTitle().toStdString(), {}, fd->fl, {}};
   run.end = [&](ULONG result) {
     forced = true;
     forcedResult = result;
@@ -69,8 +69,10 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   const QByteArray name = QFile::encodeName(chosen);
   // A name too long for the buffer is not cut into another name: it is
   // handed back empty, and opening it fails.
-  if (name.size() < CCHMAXPATH) std::memcpy(fd->szFullFile, name.constData(), size_t(name.size()) + 1);
-  else fd->szFullFile[0] = '\0';
+  if (name.size() < CCHMAXPATH)
+    std::memcpy(fd->szFullFile, name.constData(), size_t(name.size()) + 1);
+  else
+    fd->szFullFile[0] = '\0';
   if (!chosen.isEmpty()) lastFolder = QFileInfo(chosen).absolutePath();
   return FileDialogDone();
 }

@@ -2,11 +2,11 @@
 // relations.
 #include "pmwindow.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractButton>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QVBoxLayout>
@@ -142,8 +142,8 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
   HWND clientHwnd = NULLHANDLE;
   auto cls = className ? Classes().find(className) : Classes().end();
   if (cls != Classes().end()) {
-    clientHwnd = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Client, FID_CLIENT,
-                                                           cls->second.proc));
+    clientHwnd =
+        RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Client, FID_CLIENT, cls->second.proc));
     PmWindow* c = Valid(clientHwnd);
     c->windowClass = className;
     c->style = clientStyle;
@@ -167,16 +167,20 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
 
   // Shown once the message loop runs, after the program has placed it.
   if (frameStyle & WS_VISIBLE) {
-    QMetaObject::invokeMethod(frameWidget, [frameWidget] {
-      if (!frameWidget->isVisible()) frameWidget->show();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        frameWidget,
+        [frameWidget] {
+          if (!frameWidget->isVisible()) frameWidget->show();
+        },
+        Qt::QueuedConnection);
   }
   // Decoding every rendition of the icon takes longer than the rest of the
   // window together, so it is done once the window is on the screen.
   if (flags & FCF_ICON) {
-    QMetaObject::invokeMethod(frameWidget, [frameWidget, &module, resourceId] {
-      frameWidget->setWindowIcon(LoadIcon(module, resourceId));
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        frameWidget,
+        [frameWidget, &module, resourceId] { frameWidget->setWindowIcon(LoadIcon(module, resourceId)); },
+        Qt::QueuedConnection);
   }
   return frame;
 }
@@ -238,10 +242,14 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ text) {
   if (!window || !window->widget) return FALSE;
   const QString s = QString::fromUtf8(text ? text : "");
   QWidget* w = window->widget;
-  if (auto* label = qobject_cast<QLabel*>(w)) label->setText(s);
-  else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(s);
-  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(MnemonicText(text));
-  else w->setWindowTitle(s);
+  if (auto* label = qobject_cast<QLabel*>(w))
+    label->setText(s);
+  else if (auto* edit = qobject_cast<QLineEdit*>(w))
+    edit->setText(s);
+  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    button->setText(MnemonicText(text));
+  else
+    w->setWindowTitle(s);
   return TRUE;
 }
 
@@ -250,10 +258,14 @@ LONG WinQueryWindowText(HWND hwnd, LONG bufferSize, PSZ buffer) {
   QByteArray text;
   if (window && window->widget) {
     QWidget* w = window->widget;
-    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text().toUtf8();
-    else if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text().toUtf8();
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = TextFromMnemonic(button->text());
-    else text = w->windowTitle().toUtf8();
+    if (auto* label = qobject_cast<QLabel*>(w))
+      text = label->text().toUtf8();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+      text = edit->text().toUtf8();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+      text = TextFromMnemonic(button->text());
+    else
+      text = w->windowTitle().toUtf8();
   }
   return CopyUtf8(text, bufferSize, buffer);
 }

@@ -109,8 +109,10 @@ ShapeKey StrokeKey(const std::vector<PmPresSpace::PathPoint>& path, const QRectF
 QPainterPath PainterPath(const std::vector<PmPresSpace::PathPoint>& path) {
   QPainterPath out;
   for (const auto& p : path) {
-    if (p.move) out.moveTo(p.at);
-    else out.lineTo(p.at);
+    if (p.move)
+      out.moveTo(p.at);
+    else
+      out.lineTo(p.at);
   }
   return out;
 }
@@ -118,8 +120,10 @@ QPainterPath PainterPath(const std::vector<PmPresSpace::PathPoint>& path) {
 // Adds a point to the path; a move after a move replaces it, as no line
 // was drawn from the first.
 void AddToPath(PmPresSpace& ps, const QPointF& at, bool move) {
-  if (move && !ps.path.empty() && ps.path.back().move) ps.path.back().at = at;
-  else ps.path.push_back({at, move});
+  if (move && !ps.path.empty() && ps.path.back().move)
+    ps.path.back().at = at;
+  else
+    ps.path.push_back({at, move});
 }
 
 }  // namespace
@@ -183,7 +187,9 @@ BOOL GpiSetColor(HPS hps, LONG colour) { return SetAttribute<&PmPresSpace::colou
 BOOL GpiSetBackColor(HPS hps, LONG colour) { return SetAttribute<&PmPresSpace::backColour>(hps, colour); }
 BOOL GpiSetBackMix(HPS hps, LONG mix) { return SetAttribute<&PmPresSpace::backMix>(hps, mix); }
 BOOL GpiSetPattern(HPS hps, LONG pattern) { return SetAttribute<&PmPresSpace::pattern>(hps, pattern); }
-BOOL GpiSetLineWidthGeom(HPS hps, LONG width) { return SetAttribute<&PmPresSpace::lineWidthGeom>(hps, width); }
+BOOL GpiSetLineWidthGeom(HPS hps, LONG width) {
+  return SetAttribute<&PmPresSpace::lineWidthGeom>(hps, width);
+}
 BOOL GpiSetLineEnd(HPS hps, LONG lineEnd) { return SetAttribute<&PmPresSpace::lineEnd>(hps, lineEnd); }
 
 BOOL GpiMove(HPS hps, const POINTL* point) {
@@ -288,7 +294,8 @@ LONG GpiFullArc(HPS hps, ULONG control, FIXED multiplier) {
   };
   if (orBeneath) {
     DrawShape(*p, ArcKey(Shape::ArcBack, centre, rx, ry, back), bounds, false,
-              QPainter::RasterOp_SourceOrDestination, [&](QPainter& q) { ellipse(q, Qt::NoPen, back, false); });
+              QPainter::RasterOp_SourceOrDestination,
+              [&](QPainter& q) { ellipse(q, Qt::NoPen, back, false); });
   }
   ShapeKey key = ArcKey(Shape::Arc, centre, rx, ry, fore);
   key.Add(control);
@@ -343,7 +350,9 @@ BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* d
   if (source) src = ToQtRect(bmHeight, *source);
   const QRect dst = ToQtRect(ps->height, destination->x, destination->y, src.width(), src.height());
   // The whole picture goes by Qt's plain copy; a part needs its general path.
-  if (src == bm->pixmap.rect()) ps->painter->drawPixmap(dst.topLeft(), bm->pixmap);
-  else ps->painter->drawPixmap(dst.topLeft(), bm->pixmap, src);
+  if (src == bm->pixmap.rect())
+    ps->painter->drawPixmap(dst.topLeft(), bm->pixmap);
+  else
+    ps->painter->drawPixmap(dst.topLeft(), bm->pixmap, src);
   return TRUE;
 }

@@ -126,10 +126,8 @@ MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (a->isChecked()) attr |= MIA_CHECKED;
       return MRFROMSHORT(attr & SHORT1FROMMP(mp2));
     }
-    case MM_QUERYITEMCOUNT:
-      return MRFROMLONG(ULONG(bar->actions().size()));
-    default:
-      return MRFROMLONG(0);
+    case MM_QUERYITEMCOUNT: return MRFROMLONG(ULONG(bar->actions().size()));
+    default: return MRFROMLONG(0);
   }
 }
 

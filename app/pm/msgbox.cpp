@@ -64,8 +64,8 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style)
 
   ULONG forced = 0;
   ModalRun run;
-  run.info = ModalInfo{ModalKind::MessageBox, NULLHANDLE, &box, 0, box.windowTitle().toStdString(),
-                       box.text().toStdString(), style, {}};
+  run.info = ModalInfo{ModalKind::MessageBox,    NULLHANDLE, &box, 0, box.windowTitle().toStdString(),
+                       box.text().toStdString(), style,      {}};
   run.end = [&box, &forced](ULONG result) {
     forced = result;
     box.done(0);

@@ -53,8 +53,10 @@ PmPresSpace* ValidPs(HPS hps) {
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* rect, BOOL) {
   PmWindow* window = Valid(hwnd);
   if (!window || !window->widget) return FALSE;
-  if (!rect) window->widget->update();
-  else window->widget->update(ToQtRect(window->widget->height(), *rect));
+  if (!rect)
+    window->widget->update();
+  else
+    window->widget->update(ToQtRect(window->widget->height(), *rect));
   return TRUE;
 }
 
@@ -72,8 +74,10 @@ void ReleaseAllPresSpaces(QWidget* widget) {
   auto& spaces = PresSpaces();
   for (auto it = spaces.begin(); it != spaces.end();) {
     PmWindow* w = Valid(it->second->hwnd);
-    if (it->second->painter && (!w || w->widget == widget)) ForgetPresSpace(it);
-    else ++it;
+    if (it->second->painter && (!w || w->widget == widget))
+      ForgetPresSpace(it);
+    else
+      ++it;
   }
 }
 
@@ -83,8 +87,8 @@ HPS WinBeginPaint(HWND hwnd, HPS, RECTL* paintRect) {
   const bool painting = window->paintEvent != nullptr;
   HPS hps = NewPresSpace(window, painting);
   if (paintRect) {
-    *paintRect = painting ? FromQtRect(window->widget->height(), window->paintEvent->rect())
-                          : RECTL{0, 0, 0, 0};
+    *paintRect =
+        painting ? FromQtRect(window->widget->height(), window->paintEvent->rect()) : RECTL{0, 0, 0, 0};
   }
   return hps;
 }

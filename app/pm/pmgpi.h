@@ -74,5 +74,5 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text);
 
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE resources, ULONG id, LONG width, LONG height);
 BOOL GpiDeleteBitmap(HBITMAP bitmap);
-BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* destination,
-                   LONG foreground, LONG background, ULONG flags);
+BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* destination, LONG foreground,
+                   LONG background, ULONG flags);

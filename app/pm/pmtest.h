@@ -18,8 +18,8 @@ struct ModalInfo {
   QWidget* widget;  // the live box or dialog, shown and inside its modal loop
   ULONG dialogId;   // template id (Dialog only)
   std::string title;
-  std::string text;  // message text (MessageBox only)
-  ULONG style;       // message box style bits
+  std::string text;      // message text (MessageBox only)
+  ULONG style;           // message box style bits
   std::string fileName;  // FileDialog: the name to answer with, for DID_OK
 };
 

@@ -63,8 +63,16 @@ using PFNWP = MRESULT (*)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Points and rectangles are in pixels with the origin at the lower left;
 // a rectangle's right and top edges are exclusive.
-struct POINTL { LONG x; LONG y; };
-struct RECTL { LONG xLeft; LONG yBottom; LONG xRight; LONG yTop; };
+struct POINTL {
+  LONG x;
+  LONG y;
+};
+struct RECTL {
+  LONG xLeft;
+  LONG yBottom;
+  LONG xRight;
+  LONG yTop;
+};
 
 struct QMSG {
   HWND hwnd;

@@ -200,9 +200,8 @@ BOOL WinDestroyMsgQueue(HMQ hmq);
 
 // ---- Windows ------------------------------------------------------------------------
 BOOL WinRegisterClass(HAB hab, PCSZ className, PFNWP proc, ULONG classStyle, ULONG windowWords);
-HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ className,
-                        PCSZ title, ULONG clientStyle, HMODULE resources, ULONG resourceId,
-                        HWND* client);
+HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ className, PCSZ title,
+                        ULONG clientStyle, HMODULE resources, ULONG resourceId, HWND* client);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG flags);
 HWND WinQueryWindow(HWND hwnd, LONG relation);

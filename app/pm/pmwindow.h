@@ -36,7 +36,7 @@ struct PmWindow : QObject {
   QPointer<QWidget> widget;
   std::string windowClass;
   ULONG style = 0;
-  std::map<ULONG, int> timers;  // our timer id -> Qt timer id (0 when manual)
+  std::map<ULONG, int> timers;        // our timer id -> Qt timer id (0 when manual)
   QPaintEvent* paintEvent = nullptr;  // set while a WM_PAINT is delivered
   std::optional<ULONG> dismissed;     // a dialog's result, once WinDismissDlg gave it
   std::string accessibleName;         // as last given to WinSetAccessibleText

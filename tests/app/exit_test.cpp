@@ -45,9 +45,7 @@ class ExitTest : public AppFixture, public testing::WithParamInterface<ExitCase>
         ASSERT_TRUE(MakeActive(frame));
         QTest::keyClick(frameWidget, Qt::Key_F4, Qt::AltModifier);
         break;
-      case Way::WindowManager:
-        EXPECT_FALSE(frameWidget->close());
-        break;
+      case Way::WindowManager: EXPECT_FALSE(frameWidget->close()); break;
     }
   }
 };
@@ -65,13 +63,15 @@ TEST_P(ExitTest, EndsTheLoopAtOnceWithoutAQuestion) {
   EXPECT_TRUE(PmWidget(frame)->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ExitTest,
-    testing::Values(ExitCase{"Beenden", Way::Beenden, false}, ExitCase{"AltF4", Way::AltF4, false},
-                    ExitCase{"WindowManagerClose", Way::WindowManager, false},
-                    ExitCase{"BeendenDuringATurn", Way::Beenden, true},
-                    ExitCase{"AltF4DuringATurn", Way::AltF4, true},
-                    ExitCase{"WindowManagerCloseDuringATurn", Way::WindowManager, true}),
-    [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
+                         testing::Values(ExitCase{"Beenden", Way::Beenden, false},
+                                         ExitCase{"AltF4", Way::AltF4, false},
+                                         ExitCase{"WindowManagerClose", Way::WindowManager, false},
+                                         ExitCase{"BeendenDuringATurn", Way::Beenden, true},
+                                         ExitCase{"AltF4DuringATurn", Way::AltF4, true},
+                                         ExitCase{"WindowManagerCloseDuringATurn", Way::WindowManager, true}),
+                         [](const testing::TestParamInfo<ExitCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

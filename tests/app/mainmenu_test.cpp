@@ -85,9 +85,14 @@ TEST_F(MainMenuTest, EachIdNamesItsItem) {
     USHORT id;
     const char* text;
   } cases[] = {
-      {IDM_FILE, "&Datei"},       {IDM_LOAD, "&Laden\tF2"},  {IDM_EXIT, "B&eenden\tAlt+F4"},
-      {IDM_PLAY, "&Spielen"},     {IDM_OPTIONS, "&Optionen"}, {IDM_HELP, "&Hilfe"},
-      {IDM_HELP_GENERAL, "&Allgemeines"}, {IDM_ABOUT, "&Über..."},
+      {IDM_FILE, "&Datei"},
+      {IDM_LOAD, "&Laden\tF2"},
+      {IDM_EXIT, "B&eenden\tAlt+F4"},
+      {IDM_PLAY, "&Spielen"},
+      {IDM_OPTIONS, "&Optionen"},
+      {IDM_HELP, "&Hilfe"},
+      {IDM_HELP_GENERAL, "&Allgemeines"},
+      {IDM_ABOUT, "&Über..."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -11,16 +11,20 @@ namespace {
 
 // The game's places in picture pixels, rows counted up from the bottom:
 // the picture lies at window (20, 20).
-constexpr int CENTRE_COLUMN = 217;   // ball at kick-off: window x 237
-constexpr int GROUND_ROW = 133;      // ball's lowest pixel: window y 153
-constexpr int LEFT_GOAL_COLUMN = 102;  // user scores once the ball is left of 103
-constexpr int RIGHT_GOAL_COLUMN = 302; // computer scores once it is right of 303
+constexpr int CENTRE_COLUMN = 217;      // ball at kick-off: window x 237
+constexpr int GROUND_ROW = 133;         // ball's lowest pixel: window y 153
+constexpr int LEFT_GOAL_COLUMN = 102;   // user scores once the ball is left of 103
+constexpr int RIGHT_GOAL_COLUMN = 302;  // computer scores once it is right of 303
 
 class PitchPicture : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { picture = QImage(ResourcePath("pitch.bmp")).convertToFormat(QImage::Format_RGB32); }
-    static QRgb At(int column, int rowFromBottom) { return picture.pixel(column, picture.height() - 1 - rowFromBottom); }
-    static QImage picture;
+ protected:
+  static void SetUpTestSuite() {
+    picture = QImage(ResourcePath("pitch.bmp")).convertToFormat(QImage::Format_RGB32);
+  }
+  static QRgb At(int column, int rowFromBottom) {
+    return picture.pixel(column, picture.height() - 1 - rowFromBottom);
+  }
+  static QImage picture;
 };
 
 QImage PitchPicture::picture;
@@ -28,59 +32,54 @@ QImage PitchPicture::picture;
 // Catches a centre line drawn off the kick-off column (the ball would not
 // stand on it) or missing where the group stands. The rows checked are
 // those inside the centre circle, whose arcs would light the neighbours.
-TEST_F(PitchPicture, CentreLineRunsThroughTheKickOffPoint)
-{
-    ASSERT_FALSE(picture.isNull());
-    for (int row = GROUND_ROW - 10; row <= GROUND_ROW + 10; ++row) {
-        EXPECT_GT(Luminance(At(CENTRE_COLUMN, row)), 0.6) << "row " << row;
-        for (int beside : {CENTRE_COLUMN - 3, CENTRE_COLUMN + 3})
-            EXPECT_LT(Luminance(At(beside, row)), Luminance(At(CENTRE_COLUMN, row)) * 0.6)
-                << "column " << beside << ", row " << row;
-    }
+TEST_F(PitchPicture, CentreLineRunsThroughTheKickOffPoint) {
+  ASSERT_FALSE(picture.isNull());
+  for (int row = GROUND_ROW - 10; row <= GROUND_ROW + 10; ++row) {
+    EXPECT_GT(Luminance(At(CENTRE_COLUMN, row)), 0.6) << "row " << row;
+    for (int beside : {CENTRE_COLUMN - 3, CENTRE_COLUMN + 3})
+      EXPECT_LT(Luminance(At(beside, row)), Luminance(At(CENTRE_COLUMN, row)) * 0.6)
+          << "column " << beside << ", row " << row;
+  }
 }
 
 // Catches goals drawn away from where the game awards goals, so that the
 // ball would score before reaching a goal, or pass through it unscored.
-TEST_F(PitchPicture, GoalLinesCrossTheGroundRowAtTheScoringColumns)
-{
-    ASSERT_FALSE(picture.isNull());
-    for (int goal : {LEFT_GOAL_COLUMN, RIGHT_GOAL_COLUMN}) {
-        int brightest = goal - 4;
-        for (int c = goal - 4; c <= goal + 2; ++c)
-            if (Luminance(At(c, GROUND_ROW)) > Luminance(At(brightest, GROUND_ROW)))
-                brightest = c;
-        EXPECT_NEAR(brightest, goal, 1) << "goal line near column " << goal;
-        EXPECT_GT(Luminance(At(brightest, GROUND_ROW)), 0.5);
-    }
+TEST_F(PitchPicture, GoalLinesCrossTheGroundRowAtTheScoringColumns) {
+  ASSERT_FALSE(picture.isNull());
+  for (int goal : {LEFT_GOAL_COLUMN, RIGHT_GOAL_COLUMN}) {
+    int brightest = goal - 4;
+    for (int c = goal - 4; c <= goal + 2; ++c)
+      if (Luminance(At(c, GROUND_ROW)) > Luminance(At(brightest, GROUND_ROW))) brightest = c;
+    EXPECT_NEAR(brightest, goal, 1) << "goal line near column " << goal;
+    EXPECT_GT(Luminance(At(brightest, GROUND_ROW)), 0.5);
+  }
 }
 
 // Catches a picture too dark under the score labels for the black text:
 // "Computer: 0" at window (40, 55) and "Spieler: 0" at (350, 55), about
 // twelve pixels tall above a baseline at picture row 35.
-TEST_F(PitchPicture, LabelAreasAreLightEnoughForBlackText)
-{
-    ASSERT_FALSE(picture.isNull());
-    const int firstColumns[] = {18, 328};
-    for (int first : firstColumns)
-        for (int column = first; column < first + 95; ++column)
-            for (int row = 31; row <= 49; ++row)
-                ASSERT_GT(ContrastWithBlack(At(column, row)), 7.0) << "column " << column << ", row " << row;
+TEST_F(PitchPicture, LabelAreasAreLightEnoughForBlackText) {
+  ASSERT_FALSE(picture.isNull());
+  const int firstColumns[] = {18, 328};
+  for (int first : firstColumns)
+    for (int column = first; column < first + 95; ++column)
+      for (int row = 31; row <= 49; ++row)
+        ASSERT_GT(ContrastWithBlack(At(column, row)), 7.0) << "column " << column << ", row " << row;
 }
 
 // Catches a picture stored upside down or with a wrong palette: a blue sky
 // (clouds aside) along the top row, green grass along the ground row.
-TEST_F(PitchPicture, SkyAlongTheTopGrassAlongTheGroundRow)
-{
-    ASSERT_FALSE(picture.isNull());
-    int blue = 0, grassy = 0;
-    for (int column = 0; column < picture.width(); ++column) {
-        QRgb sky = At(column, picture.height() - 1);
-        blue += qBlue(sky) > qRed(sky) + 40;
-        QRgb ground = At(column, GROUND_ROW);
-        grassy += qGreen(ground) > qRed(ground) && qGreen(ground) > qBlue(ground);
-    }
-    EXPECT_GT(blue, picture.width() / 2);
-    EXPECT_GT(grassy, picture.width() * 9 / 10);
+TEST_F(PitchPicture, SkyAlongTheTopGrassAlongTheGroundRow) {
+  ASSERT_FALSE(picture.isNull());
+  int blue = 0, grassy = 0;
+  for (int column = 0; column < picture.width(); ++column) {
+    QRgb sky = At(column, picture.height() - 1);
+    blue += qBlue(sky) > qRed(sky) + 40;
+    QRgb ground = At(column, GROUND_ROW);
+    grassy += qGreen(ground) > qRed(ground) && qGreen(ground) > qBlue(ground);
+  }
+  EXPECT_GT(blue, picture.width() / 2);
+  EXPECT_GT(grassy, picture.width() * 9 / 10);
 }
 
-} // namespace
+}  // namespace

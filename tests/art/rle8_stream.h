@@ -8,8 +8,8 @@
 #include <vector>
 
 struct Rle8Stream {
-    std::vector<std::uint8_t> pixels; // top-down, as IndexedPicture keeps them
-    std::string error;                // empty when the stream is sound
+  std::vector<std::uint8_t> pixels;  // top-down, as IndexedPicture keeps them
+  std::string error;                 // empty when the stream is sound
 };
 
 // Rows are read bottom-up; each must end with 00 00 when full, the last

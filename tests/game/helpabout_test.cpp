@@ -40,15 +40,18 @@ TEST_F(HelpAboutTest, HelpBoxShowsTheHelpTextWhateverSentIt) {
   };
   const Source sources[] = {
       {"menu item", [&] { ChooseMenuItem("&Allgemeines"); }},
-      {"posted from the menu", [&] {
+      {"posted from the menu",
+       [&] {
          WinPostMsg(client, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_MENU, FALSE));
          PmProcessEvents();
        }},
-      {"posted from a key", [&] {
+      {"posted from a key",
+       [&] {
          WinPostMsg(client, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
          PmProcessEvents();
        }},
-      {"sent from elsewhere", [&] { WinSendMsg(client, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_OTHER, FALSE)); }},
+      {"sent from elsewhere",
+       [&] { WinSendMsg(client, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_OTHER, FALSE)); }},
   };
   for (const Source& source : sources) {
     ModalScript script;

@@ -180,7 +180,8 @@ TEST_F(OptionsTest, ArrowKeysMoveTheCheckWithinTheRadioGroup) {
     PmProcessEvents();
     Click(info, IDC_ORDER_RANDOM);
     QTest::keyClick(info.widget->focusWidget(), Qt::Key_Down);
-    downChecksFile = Checked(info, IDC_ORDER_FILE) && info.widget->focusWidget() == Control(info, IDC_ORDER_FILE);
+    downChecksFile =
+        Checked(info, IDC_ORDER_FILE) && info.widget->focusWidget() == Control(info, IDC_ORDER_FILE);
     onlyOneChecked = onlyOneChecked && !Checked(info, IDC_ORDER_RANDOM);
     QTest::keyClick(info.widget->focusWidget(), Qt::Key_Up);
     upChecksRandom = Checked(info, IDC_ORDER_RANDOM);
@@ -208,7 +209,8 @@ TEST_F(OptionsTest, KeyboardReachesTheRadioButtonsFromOk) {
     PmProcessEvents();
     QWidget* ok = Control(info, DID_OK);
     const QWidget* radios[] = {Control(info, IDC_ORDER_RANDOM), Control(info, IDC_ORDER_FILE)};
-    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (Qt::Key key :
+         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab}) {
       ok->setFocus(Qt::OtherFocusReason);
       for (int press = 0; press < 4 && !reached; ++press) {
         QTest::keyClick(QApplication::focusWidget(), key);

@@ -198,20 +198,19 @@ const std::string k20Umlauts = Repeat("ü", 20);  // 40 bytes typed, 20 in the f
 
 INSTANTIATE_TEST_SUITE_P(
     Question, AnswerTest,
-    testing::Values(AnswerCase{"Same", "p", "Haus", "Haus", true},
-                    AnswerCase{"OtherCase", "p", "Haus", "haus", false},
-                    AnswerCase{"BlankTypedAfter", "p", "Haus", "Haus ", false},
-                    AnswerCase{"BlankInFileBefore", "p", " Haus", " Haus", true},
-                    AnswerCase{"BlankInFileMissed", "p", " Haus", "Haus", false},
-                    AnswerCase{"BothEmpty", "p", "", "", true},
-                    AnswerCase{"NothingTyped", "p", "Haus", "", false},
-                    AnswerCase{"UmlautUtf8", "p", "T\xC3\xBCr", "Tür", true},
-                    AnswerCase{"UmlautCp850", "\x81", "T\x81r", "Tür", true},
-                    AnswerCase{"UmlautLeftOutCp850", "\x81", "T\x81r", "Tur", false},
-                    AnswerCase{"NotInCp850", "\x81", "T?r", "T€r", false},
-                    AnswerCase{"LongUtf8CutBeforeTheUmlaut", "p", k28Umlaut.c_str(), k28Umlaut.c_str(), true},
-                    AnswerCase{"TypedPast29Bytes", "p", k29.c_str(), k29AndMore.c_str(), true},
-                    AnswerCase{"Cp850UmlautsPast29Utf8Bytes", "\x81", k20Cp850.c_str(), k20Umlauts.c_str(), true}),
+    testing::Values(
+        AnswerCase{"Same", "p", "Haus", "Haus", true}, AnswerCase{"OtherCase", "p", "Haus", "haus", false},
+        AnswerCase{"BlankTypedAfter", "p", "Haus", "Haus ", false},
+        AnswerCase{"BlankInFileBefore", "p", " Haus", " Haus", true},
+        AnswerCase{"BlankInFileMissed", "p", " Haus", "Haus", false},
+        AnswerCase{"BothEmpty", "p", "", "", true}, AnswerCase{"NothingTyped", "p", "Haus", "", false},
+        AnswerCase{"UmlautUtf8", "p", "T\xC3\xBCr", "Tür", true},
+        AnswerCase{"UmlautCp850", "\x81", "T\x81r", "Tür", true},
+        AnswerCase{"UmlautLeftOutCp850", "\x81", "T\x81r", "Tur", false},
+        AnswerCase{"NotInCp850", "\x81", "T?r", "T€r", false},
+        AnswerCase{"LongUtf8CutBeforeTheUmlaut", "p", k28Umlaut.c_str(), k28Umlaut.c_str(), true},
+        AnswerCase{"TypedPast29Bytes", "p", k29.c_str(), k29AndMore.c_str(), true},
+        AnswerCase{"Cp850UmlautsPast29Utf8Bytes", "\x81", k20Cp850.c_str(), k20Umlauts.c_str(), true}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuestionTest, EmptyTableAsksNothing) {

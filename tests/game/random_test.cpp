@@ -28,9 +28,16 @@ TEST(RandomTest, RandomIndexAtTheEdges) {
     LONG index;
   };
   const Case cases[] = {
-      {0, 0, 0},     {0, 32767, 0},  {-1, 16000, 0}, {1, 0, 0},
-      {1, 32767, 0}, {10, 0, 9},     {10, 32767, 0}, {2, 32766, 1},
-      {WORD_TABLE_SIZE, 0, WORD_TABLE_SIZE - 1},     {WORD_TABLE_SIZE, 32766, 1},
+      {0, 0, 0},
+      {0, 32767, 0},
+      {-1, 16000, 0},
+      {1, 0, 0},
+      {1, 32767, 0},
+      {10, 0, 9},
+      {10, 32767, 0},
+      {2, 32766, 1},
+      {WORD_TABLE_SIZE, 0, WORD_TABLE_SIZE - 1},
+      {WORD_TABLE_SIZE, 32766, 1},
       {WORD_TABLE_SIZE, 32767, 0},
   };
   for (const Case& c : cases)

@@ -108,21 +108,22 @@ TEST_P(GoalTest, TurnsInARowFromKickOff) {
   EXPECT_EQ(match.playPos.x, c.goalsFor ? KICK_OFF.x : c.xAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turn, GoalTest,
-    testing::Values(GoalCase{"TwoRight", Reply::Right, 5, 2, 0, 102},
-                    GoalCase{"ThreeRight", Reply::Right, 5, 3, +1, 0},
-                    GoalCase{"ThreeRightOfFourTicks", Reply::Right, 4, 3, +1, 0},
-                    GoalCase{"TwoWrong", Reply::Wrong, 5, 2, -1, 0},
-                    GoalCase{"TwoWrongOfFourTicks", Reply::Wrong, 4, 2, 0, 282},
-                    GoalCase{"ThreeWrongOfFourTicks", Reply::Wrong, 4, 3, -1, 0}),
-    [](const testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Turn, GoalTest,
+                         testing::Values(GoalCase{"TwoRight", Reply::Right, 5, 2, 0, 102},
+                                         GoalCase{"ThreeRight", Reply::Right, 5, 3, +1, 0},
+                                         GoalCase{"ThreeRightOfFourTicks", Reply::Right, 4, 3, +1, 0},
+                                         GoalCase{"TwoWrong", Reply::Wrong, 5, 2, -1, 0},
+                                         GoalCase{"TwoWrongOfFourTicks", Reply::Wrong, 4, 2, 0, 282},
+                                         GoalCase{"ThreeWrongOfFourTicks", Reply::Wrong, 4, 3, -1, 0}),
+                         [](const testing::TestParamInfo<GoalCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(TurnTest, GoalLinesLieBetweenTheirExactPixels) {
   // Catches a goal line off by one pixel or compared with <= instead of <.
   struct Case {
-    LONG x;         // where the group stands at the turn end
-    int goalsFor;   // +1 user, -1 computer, 0 none
+    LONG x;        // where the group stands at the turn end
+    int goalsFor;  // +1 user, -1 computer, 0 none
   };
   const Case cases[] = {{87, +1}, {88, 0}, {288, 0}, {289, -1}};
   Load(WriteTempFile("one.dta", kOneEntry));

@@ -30,4 +30,3 @@ ModalScript::Step AnswerShown(Reply reply, std::vector<std::string>* prompts) {
     return std::nullopt;
   };
 }
-

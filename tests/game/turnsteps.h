@@ -18,4 +18,3 @@ std::string ControlText(HWND dialog, ULONG id);
 // it shows ("aN" for "pN"), or with a wrong one, noting the prompt shown.
 enum class Reply { Right, Wrong };
 ModalScript::Step AnswerShown(Reply reply, std::vector<std::string>* prompts = nullptr);
-

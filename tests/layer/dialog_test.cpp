@@ -214,7 +214,10 @@ TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndTabFollowsTabStops) {
       Qt::Key key;
       QWidget* next;
     } steps[] = {
-        {Qt::Key_Tab, ok}, {Qt::Key_Tab, cancel}, {Qt::Key_Tab, entry}, {Qt::Key_Backtab, cancel},
+        {Qt::Key_Tab, ok},
+        {Qt::Key_Tab, cancel},
+        {Qt::Key_Tab, entry},
+        {Qt::Key_Backtab, cancel},
     };
     for (const auto& step : steps) {
       QTest::keyClick(info.widget->focusWidget(), step.key);

@@ -93,8 +93,8 @@ TEST_F(FrameTest, QueryWindowTextNeverCutsACharacter) {
     LONG size;
     const char* expected;
   } cases[] = {
-      {1, ""}, {2, "T"}, {3, "T"}, {4, "Tü"}, {5, "Tür"}, {7, "Tür"},
-      {8, "Tür€"}, {11, "Tür€"}, {12, "Tür€𝄞"}, {64, "Tür€𝄞"},
+      {1, ""},    {2, "T"},    {3, "T"},     {4, "Tü"},     {5, "Tür"},
+      {7, "Tür"}, {8, "Tür€"}, {11, "Tür€"}, {12, "Tür€𝄞"}, {64, "Tür€𝄞"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);

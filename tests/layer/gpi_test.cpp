@@ -4,11 +4,11 @@
 #include "pm.h"
 #include "pmtest.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -229,7 +229,8 @@ TEST_F(GpiTest, FullArcRadiusIsTheParametersTimesTheMultiplier) {
       {8, 3, MAKEFIXED(1, 0), 8, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "P " << c.p << ", Q " << c.q << ", multiplier " << (c.multiplier >> 16));
+    SCOPED_TRACE(testing::Message() << "P " << c.p << ", Q " << c.q << ", multiplier "
+                                    << (c.multiplier >> 16));
     const QImage image = Draw([&](HPS hps) {
       Ground(hps, CLR_WHITE);
       GpiSetColor(hps, CLR_BLACK);
@@ -370,8 +371,8 @@ TEST_F(GpiTest, PitchBitmapIsDrawnWithItsLowerLeftAtThePoint) {
   const auto pictureAt = [&](LONG x, LONG y) { return picture.pixel(x, picture.height() - 1 - y); };
 
   struct Case {
-    bool part;          // the source rectangle below, or the whole picture
-    RECTL source;       // lower-left based in the picture
+    bool part;     // the source rectangle below, or the whole picture
+    RECTL source;  // lower-left based in the picture
     POINTL at;
   };
   const Case cases[] = {

@@ -111,8 +111,8 @@ TEST_F(MenuTest, SetItemAttrChangesDisabledById) {
     EXPECT_EQ(SetDisabled(c.id, c.includeSubmenus, false), c.found);
     if (!c.text) continue;
     EXPECT_EQ(FindAction(bar, c.text)->isEnabled(), c.found);
-    const USHORT attr = SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(c.id, TRUE),
-                                                MPFROMSHORT(MIA_DISABLED)));
+    const USHORT attr =
+        SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(c.id, TRUE), MPFROMSHORT(MIA_DISABLED)));
     EXPECT_EQ(attr, c.found ? 0 : MIA_DISABLED);
   }
 

@@ -62,7 +62,8 @@ TEST_F(MessageTest, SendRunsTheProcedureBeforeItReturnsAndMayReenter) {
     return MRFROMLONG(inner + n);
   };
   EXPECT_EQ(LONGFROMMR(WinSendMsg(client, WM_USER, MPFROMLONG(3), MPVOID)), 3u + 2 + 1);
-  EXPECT_EQ(trace, (std::vector<std::string>{"in 3", "in 2", "in 1", "in 0", "out 0", "out 1", "out 2", "out 3"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"in 3", "in 2", "in 1", "in 0", "out 0", "out 1", "out 2", "out 3"}));
 }
 
 TEST_F(MessageTest, NestedModalLoopsDeliverPostedMessagesInOrder) {
@@ -73,7 +74,8 @@ TEST_F(MessageTest, NestedModalLoopsDeliverPostedMessagesInOrder) {
   const std::vector<std::pair<const char*, std::function<void()>>> modals = {
       {"message box", [&] { WinMessageBox(HWND_DESKTOP, client, "Text", "Titel", 0, MB_OK); }},
       {"dialog", [&] { DialogBox(IDD_T_FORM, client); }},
-      {"file dialog", [&] {
+      {"file dialog",
+       [&] {
          FILEDLG fd{};
          fd.cbSize = sizeof fd;
          fd.fl = FDS_OPEN_DIALOG | FDS_CENTER;
@@ -91,7 +93,8 @@ TEST_F(MessageTest, NestedModalLoopsDeliverPostedMessagesInOrder) {
     clientReact = [&](HWND, ULONG msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
       // Message 1 was posted before the modal opened; when the modal
       // registers with Qt against its loop's first pass is Qt's business.
-      if (msg == WM_USER && LONGFROMMP(mp1) > 1) insideModal.push_back(QApplication::activeModalWidget() != nullptr);
+      if (msg == WM_USER && LONGFROMMP(mp1) > 1)
+        insideModal.push_back(QApplication::activeModalWidget() != nullptr);
       if (msg == END_MODAL && modal) modal->done(0);
       return MRFROMLONG(0);
     };
@@ -132,8 +135,10 @@ TEST_F(MessageTest, LoopAsInMainRunsUntilAHandlerPostsQuit) {
   clientReact = [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
     if (msg != WM_USER) return std::nullopt;
     const ULONG n = LONGFROMMP(mp1);
-    if (n < 3) WinPostMsg(hwnd, WM_USER, MPFROMLONG(n + 1), MPVOID);
-    else WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);
+    if (n < 3)
+      WinPostMsg(hwnd, WM_USER, MPFROMLONG(n + 1), MPVOID);
+    else
+      WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);
     return MRFROMLONG(0);
   };
   WinPostMsg(client, WM_USER, MPFROMLONG(0), MPVOID);

@@ -26,7 +26,8 @@ class MessageBoxTest : public LayerTest {
 
 std::vector<std::string> ButtonTexts(QWidget* widget) {
   std::vector<std::string> texts;
-  for (QAbstractButton* b : qobject_cast<QMessageBox*>(widget)->buttons()) texts.push_back(b->text().toStdString());
+  for (QAbstractButton* b : qobject_cast<QMessageBox*>(widget)->buttons())
+    texts.push_back(b->text().toStdString());
   std::sort(texts.begin(), texts.end());
   return texts;
 }
@@ -50,14 +51,22 @@ TEST_F(MessageBoxTest, StyleGivesButtonsIconAndTheAnswersOfEnterAndEscape) {
       {MB_OK | MB_INFORMATION, {"OK"}, QMessageBox::Information, MBID_OK, MBID_OK},
       {MB_OKCANCEL | MB_ERROR, {"Abbrechen", "OK"}, QMessageBox::Critical, MBID_OK, MBID_CANCEL},
       {MB_YESNO | MB_ICONQUESTION, {"&Ja", "&Nein"}, QMessageBox::Question, MBID_YES, MBID_NO},
-      {MB_YESNOCANCEL | MB_ICONEXCLAMATION, {"&Ja", "&Nein", "Abbrechen"}, QMessageBox::Warning, MBID_YES,
+      {MB_YESNOCANCEL | MB_ICONEXCLAMATION,
+       {"&Ja", "&Nein", "Abbrechen"},
+       QMessageBox::Warning,
+       MBID_YES,
        MBID_CANCEL},
-      {MB_RETRYCANCEL | MB_NOICON, {"&Wiederholen", "Abbrechen"}, QMessageBox::NoIcon, MBID_RETRY, MBID_CANCEL},
+      {MB_RETRYCANCEL | MB_NOICON,
+       {"&Wiederholen", "Abbrechen"},
+       QMessageBox::NoIcon,
+       MBID_RETRY,
+       MBID_CANCEL},
       {MB_CANCEL, {"Abbrechen"}, QMessageBox::NoIcon, MBID_CANCEL, MBID_CANCEL},
   };
   for (const auto& c : cases) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-      SCOPED_TRACE(testing::Message() << "style " << c.style << (key == Qt::Key_Return ? ", Enter" : ", Escape"));
+      SCOPED_TRACE(testing::Message()
+                   << "style " << c.style << (key == Qt::Key_Return ? ", Enter" : ", Escape"));
       PmSetModalHook([&c, key](ModalInfo& info) -> std::optional<ULONG> {
         EXPECT_EQ(info.kind, ModalKind::MessageBox);
         EXPECT_EQ(info.style, c.style);
@@ -75,11 +84,13 @@ TEST_F(MessageBoxTest, StyleGivesButtonsIconAndTheAnswersOfEnterAndEscape) {
 TEST_F(MessageBoxTest, AbortRetryIgnoreShowsItsThreeButtons) {
   // Catches a button set lost for the one style with three answers.
   PmSetModalHook([](ModalInfo& info) -> std::optional<ULONG> {
-    EXPECT_EQ(ButtonTexts(info.widget), (std::vector<std::string>{"&Ignorieren", "&Wiederholen", "A&bbruch"}));
+    EXPECT_EQ(ButtonTexts(info.widget),
+              (std::vector<std::string>{"&Ignorieren", "&Wiederholen", "A&bbruch"}));
     QTest::mouseClick(ButtonWithText(info.widget, "&Ignorieren"), Qt::LeftButton);
     return std::nullopt;
   });
-  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "Text", "Titel", 0, MB_ABORTRETRYIGNORE | MB_ERROR), MBID_IGNORE);
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "Text", "Titel", 0, MB_ABORTRETRYIGNORE | MB_ERROR),
+            MBID_IGNORE);
 }
 
 TEST_F(MessageBoxTest, ClickingNeinGivesNo) {

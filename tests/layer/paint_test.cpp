@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr LONG WIDTH = 200;   // the client of a 202 x 142 frame with a title bar
+constexpr LONG WIDTH = 200;  // the client of a 202 x 142 frame with a title bar
 constexpr LONG HEIGHT = 120;
 
 // Paints the whole window in one colour; what shows is what the layer lets

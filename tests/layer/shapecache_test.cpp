@@ -2,9 +2,9 @@
 // stands.
 #include "shapecache.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainterPath>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -28,7 +28,8 @@ int MaxDifference(const QImage& a, const QImage& b) {
 QImage Background() {
   QImage image(60, 40, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (x / 3) % 2 ? qRgb(40, 120, 40) : qRgb(200, 60, 20));
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, (x / 3) % 2 ? qRgb(40, 120, 40) : qRgb(200, 60, 20));
   return image;
 }
 
@@ -91,8 +92,7 @@ TEST(ShapeCacheTest, CachedShapesMatchDirectDrawingAtEveryPlace) {
         const QRectF bounds(at.x() - 10, at.y() - 20, 20, 30);
         ShapeKey key;
         key.Add(1000 + (&shape - shapes.data()));  // one key a shape, whatever its place
-        DrawShape(p, key, bounds, shape.patterned, shape.mode,
-                  [&](QPainter& q) { shape.draw(q, at); });
+        DrawShape(p, key, bounds, shape.patterned, shape.mode, [&](QPainter& q) { shape.draw(q, at); });
       }
       EXPECT_LE(MaxDifference(direct, cached), shape.tolerance);
     }
@@ -107,7 +107,7 @@ TEST(ShapeKeyTest, NumbersAreKeptToASubPixelAndRoundedAlike) {
     bool same;
   };
   const std::vector<Case> cases = {
-      {0.25, 0.25 + 1e-6, true},     {0.25, 0.25 + 1.0 / 256, false}, {-2.5 / 256, -3.0 / 256, true},
+      {0.25, 0.25 + 1e-6, true},      {0.25, 0.25 + 1.0 / 256, false}, {-2.5 / 256, -3.0 / 256, true},
       {-2.4 / 256, -2.0 / 256, true}, {-1.0 / 256, 1.0 / 256, false},  {4294967295.0, 4294967294.0, false},
   };
   for (const Case& c : cases) {

@@ -166,7 +166,8 @@ void PrintTo(const OpenFailure& failure, std::ostream* os) { *os << failure.name
 class OpenFailureTest : public LoadTest, public testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(OpenFailureTest, ShowsTheOpenErrorAndKeepsTheEarlierWords) {
-  // Catches a load that reads (or hangs on) something that is no regular file, or empties the words before the open.
+  // Catches a load that reads (or hangs on) something that is no regular file, or empties the words before
+  // the open.
   ExpectOpenFailureKeepsWords(GetParam().make());
 }
 
@@ -218,7 +219,7 @@ std::string Numbered(char letter, int i) {
 }
 
 struct LimitCase {
-  int stretch;        // extra bytes in the first record, shifting record 255's CR
+  int stretch;  // extra bytes in the first record, shifting record 255's CR
   int expectedCount;
 };
 
@@ -353,8 +354,9 @@ TEST_F(LoadTest, FileDialogOpensInTheFolderOfTheLastFileChosen) {
   Command(IDM_LOAD);
   Command(IDM_LOAD);
   EXPECT_TRUE(script.done());
-  const std::vector<std::string> expected = {CanonicalFolder(QFileInfo(QString::fromStdString(firstFile)).path()),
-                                             CanonicalFolder(QFileInfo(QString::fromStdString(secondFile)).path())};
+  const std::vector<std::string> expected = {
+      CanonicalFolder(QFileInfo(QString::fromStdString(firstFile)).path()),
+      CanonicalFolder(QFileInfo(QString::fromStdString(secondFile)).path())};
   EXPECT_EQ(shown, expected);
 }
 
@@ -367,7 +369,10 @@ struct EncodedFile {
 TEST_F(LoadTest, Utf8AndCodePage850FilesGiveTheSameText) {
   // Catches an encoding not detected from the bytes read, or left over from the file before.
   const EncodedFile files[] = {
-      {"cp850.dta", "gr\x94\xE1" "er|B\x84r#T\x81r\r\n", TextEncoding::Cp850},  // ö ß, ä, ü
+      {"cp850.dta",
+       "gr\x94\xE1"
+       "er|B\x84r#T\x81r\r\n",
+       TextEncoding::Cp850},  // ö ß, ä, ü
       {"utf8.dta", "größer|Bär#Tür\r\n", TextEncoding::Utf8},
   };
   for (const EncodedFile& f : files) {

@@ -41,21 +41,36 @@ const std::vector<BadFile>& BadFiles() {
       {"OneByte", [] { return WriteTempFile("one.dta", "a"); }, Expect::Loads},
       {"OnlyCr", [] { return WriteTempFile("cr.dta", "\r"); }, Expect::Loads},
       {"OnlyLf", [] { return WriteTempFile("lf.dta", "\n"); }, Expect::Loads},
-      {"CrOnlyLines", [] { return WriteTempFile("crlines.dta", Repeat("Frage|Wort#Antwort\r", 20)); }, Expect::Loads},
-      {"LfOnlyLines", [] { return WriteTempFile("lflines.dta", Repeat("Frage|Wort#Antwort\n", 20)); }, Expect::Loads},
-      {"ByteOrderMark", [] { return WriteTempFile("bom.dta", "\xEF\xBB\xBFp|w#a\r\np2|w2#a2\r\n"); }, Expect::Loads},
-      {"NulEverywhere", [] { return WriteTempFile("nul.dta", std::string("p\0|w\0#\0a\r\n\0\0|\0#\r\n", 17)); }, Expect::Loads},
+      {"CrOnlyLines", [] { return WriteTempFile("crlines.dta", Repeat("Frage|Wort#Antwort\r", 20)); },
+       Expect::Loads},
+      {"LfOnlyLines", [] { return WriteTempFile("lflines.dta", Repeat("Frage|Wort#Antwort\n", 20)); },
+       Expect::Loads},
+      {"ByteOrderMark", [] { return WriteTempFile("bom.dta", "\xEF\xBB\xBFp|w#a\r\np2|w2#a2\r\n"); },
+       Expect::Loads},
+      {"NulEverywhere",
+       [] { return WriteTempFile("nul.dta", std::string("p\0|w\0#\0a\r\n\0\0|\0#\r\n", 17)); },
+       Expect::Loads},
       {"RandomBinary", [] { return WriteTempFile("random.dta", Random(4096)); }, Expect::Loads},
-      {"Exactly4096", [] { return WriteTempFile("4096.dta", Repeat("ab|cd#ef\r\n", 409) + "123456"); }, Expect::Loads},
-      {"Bytes4097", [] { return WriteTempFile("4097.dta", Repeat("ab|cd#ef\r\n", 409) + "1234567"); }, Expect::Loads},
-      {"OneMegabyte", [] { return WriteTempFile("1mb.dta", Repeat("Frage|Wort#Antwort\r\n", 52429)); }, Expect::Loads},
+      {"Exactly4096", [] { return WriteTempFile("4096.dta", Repeat("ab|cd#ef\r\n", 409) + "123456"); },
+       Expect::Loads},
+      {"Bytes4097", [] { return WriteTempFile("4097.dta", Repeat("ab|cd#ef\r\n", 409) + "1234567"); },
+       Expect::Loads},
+      {"OneMegabyte", [] { return WriteTempFile("1mb.dta", Repeat("Frage|Wort#Antwort\r\n", 52429)); },
+       Expect::Loads},
       {"ThreeByteRecords", [] { return WriteTempFile("short.dta", Repeat("a\r\n", 1365)); }, Expect::Loads},
       {"OverlongFields",
-       [] { return WriteTempFile("long.dta", Repeat(std::string(300, 'p') + "|" + std::string(300, 'w') + "#" +
-                                               std::string(300, 'a') + "\r\n", 4)); },
+       [] {
+         return WriteTempFile("long.dta", Repeat(std::string(300, 'p') + "|" + std::string(300, 'w') + "#" +
+                                                     std::string(300, 'a') + "\r\n",
+                                                 4));
+       },
        Expect::Loads},
       {"OverlongUmlauts",
-       [] { return WriteTempFile("longu.dta", Repeat(Repeat("ä", 60) + "|" + Repeat("ö", 60) + "#" + Repeat("ü", 60) + "\r\n", 3)); },
+       [] {
+         return WriteTempFile(
+             "longu.dta",
+             Repeat(Repeat("ä", 60) + "|" + Repeat("ö", 60) + "#" + Repeat("ü", 60) + "\r\n", 3));
+       },
        Expect::Loads},
       {"PipeFirst", [] { return WriteTempFile("pipe.dta", "|w#a\r\n|x#y\r\n"); }, Expect::Loads},
       {"HashFirst", [] { return WriteTempFile("hash.dta", "#w|a\r\n#x|y\r\n"); }, Expect::Loads},
@@ -70,7 +85,8 @@ const std::vector<BadFile>& BadFiles() {
        Expect::OpenError},
       {"DevZero", [] { return std::string("/dev/zero"); }, Expect::OpenError},
       {"Missing", [] { return TempFolder() + "/missing.gone"; }, Expect::OpenError},
-      {"SpacesAndUmlauts", [] { return WriteTempFile("Wörter für Übungen.dta", "Frage|Wort#Antwort\r\n"); }, Expect::Loads},
+      {"SpacesAndUmlauts", [] { return WriteTempFile("Wörter für Übungen.dta", "Frage|Wort#Antwort\r\n"); },
+       Expect::Loads},
   };
   return files;
 }
@@ -115,6 +131,8 @@ TEST_P(BadFileTest, LoadsAndPlaysWithoutHarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(BadFiles()),
-                         [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadFile>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(SoakTest, TenThousandTurnsLeaveNoTrace) {
               player.questions);
   EXPECT_GT(player.Count("Spiel ist vorbei!!!"), 0);
   EXPECT_GT(player.Count("Du hast es geschafft ein Tor zu schießen!!") +
-                player.Count("Der Computer hat ein Tor erzielt!"), 0);
+                player.Count("Der Computer hat ein Tor erzielt!"),
+            0);
   if (kMeasuresMemory) {
     EXPECT_LE(last - settled, 1024);
   }

@@ -54,7 +54,8 @@ bool AppFixture::TimersRunning() const {
 }
 
 std::string TempFolder() {
-  const QString dir = QDir::tempPath() + "/zebrolin-tests-" + QString::number(QCoreApplication::applicationPid());
+  const QString dir =
+      QDir::tempPath() + "/zebrolin-tests-" + QString::number(QCoreApplication::applicationPid());
   QDir().mkpath(dir);
   return dir.toStdString();
 }

@@ -2,11 +2,11 @@
 
 #include "pm.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 ModalScript::ModalScript() {
   PmSetModalHook([this](ModalInfo& info) { return Handle(info); });

@@ -2,9 +2,9 @@
 // application for the whole run.
 #include "pm.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QtGlobal>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));

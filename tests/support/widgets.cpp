@@ -3,6 +3,7 @@
 #include "pm.h"
 #include "pmtest.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 

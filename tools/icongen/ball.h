@@ -8,9 +8,9 @@
 #include <vector>
 
 struct BallPatch {
-    QPolygonF outline; // in picture coordinates, y down
-    bool pentagon;     // the dark patches
-    double depth;      // towards the viewer; patches are sorted back to front
+  QPolygonF outline;  // in picture coordinates, y down
+  bool pentagon;      // the dark patches
+  double depth;       // towards the viewer; patches are sorted back to front
 };
 
 std::vector<BallPatch> BallPatches(QPointF centre, double radius);

@@ -42,9 +42,9 @@ constexpr double GLEAM_RADIUS = 3.2;
 const QColor GLEAM(255, 255, 255, 200);
 
 struct Streak {
-    QPointF head; // at the ball
-    QPointF tail;
-    double width; // at the head; the tail comes to a point
+  QPointF head;  // at the ball
+  QPointF tail;
+  double width;  // at the head; the tail comes to a point
 };
 
 std::vector<Streak> Streaks();
@@ -56,4 +56,4 @@ QPainterPath StreakShape(const Streak& s);
 // seams between the white patches, which would only blur there.
 void PaintIcon(QPainter& p, double size);
 
-} // namespace icon
+}  // namespace icon

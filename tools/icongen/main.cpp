@@ -14,41 +14,36 @@ namespace {
 
 const int LARGE_SIZES[] = {48, 64, 128, 256};
 
-QImage Paint(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    icon::PaintIcon(p, size);
-    p.end();
-    return image;
+QImage Paint(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  icon::PaintIcon(p, size);
+  p.end();
+  return image;
 }
 
-bool Save(const QImage& image, const QDir& dir, const QString& name)
-{
-    if (image.save(dir.filePath(name)))
-        return true;
-    std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(dir.filePath(name)));
-    return false;
+bool Save(const QImage& image, const QDir& dir, const QString& name) {
+  if (image.save(dir.filePath(name))) return true;
+  std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(dir.filePath(name)));
+  return false;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: icongen <resources folder>\n");
-        return 2;
-    }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
-    bool ok = Save(ClassicIcon(), dir, "icon-32.png");
-    for (int size : LARGE_SIZES)
-        ok = Save(Paint(size), dir, QString("icon-%1.png").arg(size)) && ok;
-    QFile svg(dir.filePath("icon.svg"));
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(IconSvg()) < 0) {
-        std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(svg.fileName()));
-        ok = false;
-    }
-    return ok ? 0 : 1;
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: icongen <resources folder>\n");
+    return 2;
+  }
+  QDir dir(QString::fromLocal8Bit(argv[1]));
+  bool ok = Save(ClassicIcon(), dir, "icon-32.png");
+  for (int size : LARGE_SIZES) ok = Save(Paint(size), dir, QString("icon-%1.png").arg(size)) && ok;
+  QFile svg(dir.filePath("icon.svg"));
+  if (!svg.open(QIODevice::WriteOnly) || svg.write(IconSvg()) < 0) {
+    std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(svg.fileName()));
+    ok = false;
+  }
+  return ok ? 0 : 1;
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 struct IndexedPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;       // palette indices, rows top-down
-    std::array<std::uint32_t, 256> palette{}; // 0xRRGGBB
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;          // palette indices, rows top-down
+  std::array<std::uint32_t, 256> palette{};  // 0xRRGGBB
 };
 
 // One row as encoded and absolute runs, without the end-of-line escape.

@@ -26,16 +26,15 @@ QImage Shrink(const QImage& image, int factor);
 // Small deterministic random numbers, the same on every platform, so that
 // the generated picture does not change between runs.
 class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed ? seed : 1) {}
-    double Uniform(double lo, double hi)
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return lo + (hi - lo) * (state_ / 4294967296.0);
-    }
+ public:
+  explicit Dice(std::uint32_t seed) : state_(seed ? seed : 1) {}
+  double Uniform(double lo, double hi) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return lo + (hi - lo) * (state_ / 4294967296.0);
+  }
 
-private:
-    std::uint32_t state_;
+ private:
+  std::uint32_t state_;
 };

@@ -23,7 +23,7 @@ constexpr double AXIS_Y = PITCH_WIDTH / 2;
 constexpr double CENTRE_COLUMN = 217.5;
 constexpr double LEFT_GOAL_COLUMN = 102.5;
 constexpr double RIGHT_GOAL_COLUMN = 302.5;
-constexpr double AXIS_ROW = 133.5; // where the group's feet and the ball touch the grass
+constexpr double AXIS_ROW = 133.5;  // where the group's feet and the ball touch the grass
 constexpr double NEAR_TOUCHLINE_ROW = 66.0;
 constexpr double FAR_TOUCHLINE_ROW = 176.0;
 
@@ -53,4 +53,4 @@ QPointF Ground(double x, double y);
 // A point h pixels (as measured on the axis) above the ground point.
 QPointF Raised(double x, double y, double h);
 
-} // namespace view
+}  // namespace view
