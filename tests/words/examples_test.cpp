@@ -68,7 +68,8 @@ class ExampleFileTest : public testing::TestWithParam<fs::path> {};
 
 TEST_P(ExampleFileTest, EveryLineIsAWholeRecordThatFits) {
   // Catches an example file with LF-only ends, a missing last CR LF, a
-  // malformed line, a field cut by the scan, or more bytes than are read.
+  // malformed line, a field cut by the scan, more bytes than are read, or a
+  // blank at either end of a field (an answer that can never be typed right).
   const std::string bytes = ReadAll(GetParam());
   ASSERT_FALSE(bytes.empty());
   ASSERT_LT(bytes.size(), static_cast<std::size_t>(READ_LIMIT));
@@ -83,6 +84,10 @@ TEST_P(ExampleFileTest, EveryLineIsAWholeRecordThatFits) {
     SCOPED_TRACE("line " + std::to_string(i + 1));
     const Line& l = lines[i];
     EXPECT_FALSE(l.prompt.empty() || l.word.empty() || l.answer.empty());
+    for (const std::string* field : {&l.prompt, &l.word, &l.answer}) {
+      EXPECT_FALSE(!field->empty() && (field->front() == ' ' || field->back() == ' '))
+          << '"' << *field << '"';
+    }
     EXPECT_LE(l.prompt.size(), sizeof(WordEntry::prompt) - 1);
     EXPECT_LE(l.word.size(), sizeof(WordEntry::word) - 1);
     EXPECT_LE(l.answer.size(), sizeof(WordEntry::answer) - 1);
