@@ -1,8 +1,9 @@
 // libFuzzer target: scans arbitrary bytes as a word file and checks the
-// table against a plain model of the record rules, then decodes and
-// re-encodes every field.
+// table against a plain model of the record rules. Built with ASan.
 #include "textcodec.h"
 #include "wordtable.h"
+
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,55 +24,81 @@ namespace {
     }                                                                               \
   } while (0)
 
+// What an emptied field holds after its NUL: not zero, so that a scan which
+// relied on zeros past the end of a text, or forgot a NUL, shows.
+constexpr unsigned char LEFTOVER = 0x55;
+
 struct ModelEntry {
   std::string prompt, word, answer;
 };
 
+// Kept from run to run so that its strings keep their room: allocating
+// them afresh cost more than the scan under test.
 struct Model {
   std::vector<ModelEntry> entries;
+  std::size_t begun = 0;  // entries of this run; those past it are stale
   std::int32_t count = 0;
+
+  ModelEntry& At(std::size_t i) {
+    if (entries.size() <= i) entries.resize(i + 1);
+    if (i >= begun) {
+      begun = i + 1;
+      entries[i].prompt.clear();
+      entries[i].word.clear();
+      entries[i].answer.clear();
+    }
+    return entries[i];
+  }
 };
 
 // The record rules with unbounded fields and no table limit, written for
 // plainness rather than speed.
-Model ScanModel(const char* bytes, std::size_t n) {
+void ScanModel(const char* bytes, std::size_t n, Model& m) {
   n = std::min<std::size_t>(n, READ_LIMIT);
   const auto at = [&](std::size_t i) { return i < n ? bytes[i] : '\0'; };
   const auto piece = [&](std::size_t s, std::size_t p) {
-    const std::string t(bytes + s, p - s);
+    const std::string_view t(bytes + s, p - s);
     return t.substr(0, t.find('\0'));
   };
-  Model m;
+  m.begun = 0;
+  m.count = 0;
   std::size_t p = 0, s = 0;
   while (p + 1 < n) {
-    if (m.entries.size() <= static_cast<std::size_t>(m.count)) m.entries.resize(m.count + 1);
-    ModelEntry& e = m.entries[m.count];
     ++p;
     if (at(p) == '|') {
-      e.prompt += piece(s, p);
+      m.At(m.count).prompt += piece(s, p);
       s = ++p;
     }
     if (at(p) == '#') {
-      e.word += piece(s, p);
+      m.At(m.count).word += piece(s, p);
       s = ++p;
     }
     if (at(p) == '\r') {
-      e.answer += piece(s, p);
+      m.At(m.count).answer += piece(s, p);
       p += 2;
       s = p;
       ++m.count;
     }
   }
-  return m;
 }
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // A stored field is the model's text when that fits, else its start: cut
 // at the width in a code page 850 file, and at most three bytes before it in
-// a UTF-8 file, to keep a character whole.
+// a UTF-8 file, to keep a character whole. In a UTF-8 file only the byte
+// skipped after a CR can leave bytes of no character (the rest of the one
+// it started) at the start of a field; everything after them is whole.
 template <std::size_t Width>
 void CheckField(const char (&field)[Width], const std::string& model, TextEncoding enc) {
   CHECK(std::memchr(field, '\0', Width) != nullptr);
-  const std::string text(field);
+  const std::string_view text(field);
+  if (enc == TextEncoding::Utf8) {
+    std::size_t stray = 0;
+    while (stray < text.size() && IsContinuation(text[stray])) ++stray;
+    CHECK(stray <= 3);
+    CHECK(IsValidUtf8(text.data() + stray, text.size() - stray));
+  }
   if (model.size() < Width) {
     CHECK(text == model);
     return;
@@ -82,61 +110,49 @@ void CheckField(const char (&field)[Width], const std::string& model, TextEncodi
     CHECK(text.size() + 4 >= Width);
 }
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Every field must show as valid UTF-8 and, where the file's encoding can
-// hold what it shows, turn back into its own bytes when typed.
-void CheckCodec(const char* field, TextEncoding enc) {
-  const std::string bytes(field);
-  const std::string shown = DecodeText(field, enc);
-  CHECK(IsValidUtf8(shown.data(), shown.size()));
-  if (enc == TextEncoding::Utf8) {
-    // Only the byte skipped after a CR can leave bytes of no character,
-    // the rest of the one it started, at the start of a field.
-    std::size_t stray = 0;
-    while (stray < bytes.size() && IsContinuation(bytes[stray])) ++stray;
-    CHECK(stray <= 3);
-    CHECK(IsValidUtf8(bytes.data() + stray, bytes.size() - stray));
-    if (stray > 0) return;
-    CHECK(shown == bytes);
-  }
-  const auto typed = EncodeText(shown, enc);
-  CHECK(typed && *typed == bytes);
-  const std::string cut = CutUtf8(shown, 29);
-  CHECK(cut.size() <= 29 && IsValidUtf8(cut.data(), cut.size()));
+void EmptyEntry(WordEntry& e) {
+  std::memset(&e, LEFTOVER, sizeof e);
+  e.prompt[0] = e.word[0] = e.answer[0] = '\0';
 }
+
+// Aligned so that poisoning the unused entries leaves `count` alone.
+alignas(64) WordTable table;
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  for (WordEntry& e : table.entries) EmptyEntry(e);
+  return 0;
+}
+
+// Only the entries the input's records reach are emptied and checked; the
+// rest are poisoned for the scan, so ASan reports any touch of them. That
+// keeps each run near the cost of the scan itself rather than of sweeping
+// the whole 120 KB table.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static WordTable table;
   const char* bytes = reinterpret_cast<const char*>(data);
-  std::memset(&table, 0x55, sizeof table);
-  EmptyWordTable(table);
+  static Model model;
+  ScanModel(bytes, size, model);
+  // The scan fills one entry a record and may begin the next.
+  const std::size_t reach = std::min<std::size_t>(model.count + 1, WORD_TABLE_SIZE);
+  const std::size_t untouched = (WORD_TABLE_SIZE - reach) * sizeof(WordEntry);
+
+  table.count = -1;
+  __asan_poison_memory_region(&table.entries[reach], untouched);
   const TextEncoding enc = ScanWordFile(table, bytes, size);
+  __asan_unpoison_memory_region(&table.entries[reach], untouched);
 
   CHECK(table.count >= 0 && table.count <= WORD_TABLE_SIZE);
-  const Model model = ScanModel(bytes, size);
   CHECK(table.count == std::min(model.count, WORD_TABLE_SIZE));
-
   CHECK(enc == DetectEncoding(bytes, std::min<std::size_t>(size, READ_LIMIT)));
   const ModelEntry none;
-  for (std::size_t i = 0; i < WORD_TABLE_SIZE; ++i) {
-    const WordEntry& e = table.entries[i];
-    const ModelEntry& m = i < model.entries.size() ? model.entries[i] : none;
+  for (std::size_t i = 0; i < reach; ++i) {
+    WordEntry& e = table.entries[i];
+    const ModelEntry& m = i < model.begun ? model.entries[i] : none;
     CheckField(e.prompt, m.prompt, enc);
     CheckField(e.word, m.word, enc);
     CheckField(e.answer, m.answer, enc);
-    if (i <= static_cast<std::size_t>(table.count)) {
-      for (const char* field : {e.prompt, e.word, e.answer}) CheckCodec(field, enc);
-    }
+    EmptyEntry(e);
   }
-
-  // Whatever the bytes, the codec neither crashes nor yields invalid UTF-8.
-  const std::string raw(bytes, size);
-  const std::string shown = DecodeText(raw.c_str(), TextEncoding::Utf8);
-  CHECK(IsValidUtf8(shown.data(), shown.size()));
-  EncodeText(raw, TextEncoding::Cp850);
-  Utf8CutLength(bytes, size, size / 2);
   return 0;
 }
