@@ -2,13 +2,13 @@
 // arrives here and goes to the part of the game that owns it.
 #include "app.h"
 
+#include "gamecontext.h"
 #include "loadcommand.h"
 #include "match.h"
 
+HAB hab = NULLHANDLE;
 HWND hwndFrame = NULLHANDLE;
 HWND hwndMenu = NULLHANDLE;
-HBITMAP hbmPitch = NULLHANDLE;
-HAB hab = NULLHANDLE;
 
 namespace {
 
@@ -16,15 +16,15 @@ MRESULT OnCreate(HWND hwnd) {
   hwndFrame = WinQueryWindow(hwnd, QW_PARENT);
   hwndMenu = WinWindowFromID(hwndFrame, FID_MENU);
   HPS hps = WinGetPS(hwnd);
-  hbmPitch = GpiLoadBitmap(hps, NULLHANDLE, IDB_PITCH, 0, 0);
+  gameContext = GameContext{hab, hwndMenu, GpiLoadBitmap(hps, NULLHANDLE, IDB_PITCH, 0, 0)};
   WinReleasePS(hps);
   DescribePlayfield(hwnd);
   return MRFROMLONG(0);
 }
 
 MRESULT OnDestroy() {
-  GpiDeleteBitmap(hbmPitch);
-  hbmPitch = NULLHANDLE;
+  GpiDeleteBitmap(gameContext.pitch);
+  gameContext = GameContext{};
   return MRFROMLONG(0);
 }
 

@@ -2,7 +2,7 @@
 #include "app.h"
 
 int main() {
-  hab = WinInitialize(0);
+  hab = WinInitialize(0, ZebrolinProgram());
   HMQ hmq = WinCreateMsgQueue(hab, 0);
 
   HWND client = NULLHANDLE;

@@ -1,5 +1,5 @@
 // Benchmarks run headless, with one application for the whole run.
-#include "pm.h"
+#include "app.h"
 
 #include <benchmark/benchmark.h>
 #include <QByteArray>
@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  HAB hab = WinInitialize(0);
+  HAB hab = WinInitialize(0, ZebrolinProgram());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,9 +1,12 @@
 // The state of the running match, its reset and the final score text.
 #include "match.h"
 
+#include "gamecontext.h"
+
 #include <cstdio>
 
 MatchState match = INITIAL_MATCH;
+GameContext gameContext;
 
 void ResetMatch(HWND client) {
   match.playPos = KICK_OFF;

@@ -2,7 +2,8 @@
 // past a goal line, and the next entry is chosen and asked.
 #include "match.h"
 
-#include "app.h"
+#include "gamecontext.h"
+#include "ids.h"
 #include "wordtable.h"
 
 ULONG randomState = RANDOM_START;
@@ -48,8 +49,8 @@ void MoveTick(HWND client) {
 }
 
 void EndTurn(HWND client) {
-  WinStopTimer(hab, client, TID_MOVE);
-  WinStopTimer(hab, client, TID_TURN_END);
+  WinStopTimer(gameContext.hab, client, TID_MOVE);
+  WinStopTimer(gameContext.hab, client, TID_TURN_END);
 
   if (match.playPos.x < USER_GOAL_LINE)
     ScoreGoal(client, match.playerScore, "Du hast es geschafft ein Tor zu schießen!!");

@@ -2,7 +2,8 @@
 // Accepting it restarts the match.
 #include "match.h"
 
-#include "app.h"
+#include "gamecontext.h"
+#include "ids.h"
 
 void ShowOptions(HWND client) {
   if (WinDlgBox(HWND_DESKTOP, client, OptionsDlgProc, NULLHANDLE, IDD_OPTIONS, nullptr) == DID_OK)

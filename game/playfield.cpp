@@ -2,7 +2,8 @@
 // with the ball between them.
 #include "match.h"
 
-#include "app.h"
+#include "gamecontext.h"
+#include "ids.h"
 
 #include <cstdio>
 
@@ -99,7 +100,7 @@ void PaintPlayfield(HWND client) {
     DescribePlayfield(client);
   HPS hps = WinBeginPaint(client, NULLHANDLE, nullptr);
   GpiErase(hps);
-  WinDrawBitmap(hps, hbmPitch, nullptr, &PITCH_ORIGIN, 0, 0, DBM_NORMAL);
+  WinDrawBitmap(hps, gameContext.pitch, nullptr, &PITCH_ORIGIN, 0, 0, DBM_NORMAL);
   DrawScores(hps);
   DrawPlayers(hps);
   WinEndPaint(hps);

@@ -2,8 +2,8 @@
 // typed answer is compared byte for byte with the entry's answer.
 #include "match.h"
 
-#include "app.h"
-#include "loadcommand.h"
+#include "gamecontext.h"
+#include "ids.h"
 #include "wordtable.h"
 
 #include <string>

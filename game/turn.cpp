@@ -2,7 +2,8 @@
 // when the user cancels it.
 #include "match.h"
 
-#include "app.h"
+#include "gamecontext.h"
+#include "ids.h"
 #include "wordtable.h"
 
 namespace {
@@ -37,6 +38,6 @@ void AskEntry(HWND client) {
 }
 
 void StartMove(HWND client) {
-  WinStartTimer(hab, client, TID_MOVE, MOVE_PERIOD_MS);
-  WinStartTimer(hab, client, TID_TURN_END, TURN_PERIOD_MS);
+  WinStartTimer(gameContext.hab, client, TID_MOVE, MOVE_PERIOD_MS);
+  WinStartTimer(gameContext.hab, client, TID_TURN_END, TURN_PERIOD_MS);
 }

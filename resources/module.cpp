@@ -2,7 +2,7 @@
 // the executable.
 #include "resources.h"
 
-const ResourceModule& ExecutableResources() {
+const ResourceModule& ZebrolinResources() {
   static const ResourceModule module{
       {MainMenu()},
       {MainAccelerators()},

@@ -1,9 +1,13 @@
 // The program's resource tables, gathered into its resource module.
 #pragma once
 
-#include "app.h"
+#include "ids.h"
+#include "pm.h"
 
 MenuTemplate MainMenu();
 AccelTableTemplate MainAccelerators();
 DialogTemplate QuestionDialog();
 DialogTemplate OptionsDialog();
+
+// All of them, with the icon and the pitch picture.
+const ResourceModule& ZebrolinResources();

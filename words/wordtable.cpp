@@ -11,6 +11,7 @@
 static_assert(sizeof(WordEntry) == 120, "an entry is its three texts and nothing else");
 
 WordTable wordTable;
+TextEncoding wordTableEncoding = TextEncoding::Utf8;
 
 namespace {
 

@@ -22,6 +22,9 @@ struct WordTable {
 
 // The program's one table; all entries empty and count 0 at start.
 extern WordTable wordTable;
+// How the texts of the table were written in their file: UTF-8 or code
+// page 850, as the scan found; UTF-8 at start.
+extern TextEncoding wordTableEncoding;
 
 // Makes all three fields of every entry empty; count is left alone.
 void EmptyWordTable(WordTable& table);

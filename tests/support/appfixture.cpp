@@ -15,7 +15,7 @@ void AppFixture::SetUp() {
   EmptyWordTable(wordTable);
   wordTable.count = 0;
   wordTableEncoding = TextEncoding::Utf8;
-  hab = WinInitialize(0);
+  hab = WinInitialize(0, ZebrolinProgram());
   hmq = WinCreateMsgQueue(hab, 0);
   PmSetManualTimers(true);
   frame = CreateMainWindow(&client);

@@ -1,6 +1,6 @@
 // Test entry for everything that needs the window layer: headless Qt, one
 // application for the whole run.
-#include "pm.h"
+#include "app.h"
 
 #include <gtest/gtest.h>
 #include <QByteArray>
@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
   testing::InitGoogleTest(&argc, argv);
-  HAB hab = WinInitialize(0);
+  HAB hab = WinInitialize(0, ZebrolinProgram());
   const int result = RUN_ALL_TESTS();
   WinTerminate(hab);
   return result;

@@ -2,10 +2,6 @@
 #pragma once
 
 #include "pm.h"
-#include "textcodec.h"
-
-// How the texts of the loaded word file are written (UTF-8 or code page 850).
-extern TextEncoding wordTableEncoding;
 
 // Command 11: asks for a file, reads at most READ_LIMIT bytes of it into the
 // word table and enables the play command. A file that cannot be opened

@@ -71,5 +71,24 @@ struct ResourceModule {
   std::vector<PictureResource> bitmaps;
 };
 
-// The program's own resources, defined by the resources library.
-const ResourceModule& ExecutableResources();
+// What belongs to the program rather than to the layer, handed over as it
+// starts (WinInitialize): its name, language, texts and resources.
+struct MessageBoxTexts {
+  PCSZ ok = "OK";
+  PCSZ cancel = "Cancel";
+  PCSZ yes = "~Yes";
+  PCSZ no = "~No";
+  PCSZ retry = "~Retry";
+  PCSZ abort = "~Abort";
+  PCSZ ignore = "~Ignore";
+};
+
+struct PmProgram {
+  PCSZ name = "pm";            // the application's name, as desktops match it
+  PCSZ locale = "C";           // numbers and dates, e.g. "de_DE"
+  PCSZ translation = nullptr;  // Qt resource path of Qt's own texts, or null
+  MessageBoxTexts boxTexts;
+  PCSZ allFilesFilter = "All files (*)";  // the file dialog's catch-all filter
+  // The module a null module handle names; null: the program has none.
+  const ResourceModule* resources = nullptr;
+};

@@ -2,7 +2,8 @@
 // the play command.
 #include "loadcommand.h"
 
-#include "app.h"
+#include "gamecontext.h"
+#include "ids.h"
 #include "match.h"
 #include "wordtable.h"
 
@@ -14,8 +15,6 @@
 #include <cstring>
 #include <new>
 #include <vector>
-
-TextEncoding wordTableEncoding = TextEncoding::Utf8;
 
 namespace {
 
@@ -99,6 +98,6 @@ void LoadWordFile(HWND client) {
   ::close(fd);
 
   wordTableEncoding = ScanWordFile(wordTable, buffer.data(), n);
-  WinSendMsg(hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
+  WinSendMsg(gameContext.menu, MM_SETITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
   match.currentIndex = 0;
 }

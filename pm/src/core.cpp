@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -21,9 +22,10 @@ std::unordered_map<PmWindow*, std::unique_ptr<PmWindow>>& Registry() {
 }
 
 PmAnchorState anchorState;
+// Qt keeps argc and argv for the application's life.
 int argcStore = 1;
-char argv0[] = "zebrolin";
-char* argvStore[] = {argv0, nullptr};
+std::string argv0;
+char* argvStore[] = {nullptr, nullptr};
 
 QEventLoop* mainLoop = nullptr;
 bool quitTaken = false;
@@ -42,13 +44,15 @@ struct QuitReceiver : QObject {
 };
 std::unique_ptr<QuitReceiver> quitReceiver;
 
-void LoadGermanTranslation() {
+// Qt's own texts (file dialog, standard buttons), numbers and dates in the
+// program's language, whatever the system's locale.
+void UseProgramLanguage() {
+  const PmProgram& program = Program();
+  QLocale::setDefault(QLocale(QString::fromUtf8(program.locale)));
+  if (!program.translation) return;
   anchorState.translator = std::make_unique<QTranslator>();
-  // Qt's own texts (file dialog, standard buttons) in German, whatever the
-  // system's locale; the catalogue is compiled into the executable.
-  if (anchorState.translator->load(QStringLiteral(":/i18n/qtbase_de.qm")))
+  if (anchorState.translator->load(QString::fromUtf8(program.translation)))
     QCoreApplication::installTranslator(anchorState.translator.get());
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 }  // namespace
@@ -76,12 +80,20 @@ void UnregisterWindow(HWND hwnd) { Registry().erase(hwnd); }
 
 bool QuitTaken() { return quitTaken; }
 
+HAB WinInitialize(ULONG options, const PmProgram& program) {
+  SetProgram(program);
+  return WinInitialize(options);
+}
+
 HAB WinInitialize(ULONG) {
   if (!QApplication::instance()) {
+    argv0 = Program().name;
+    argvStore[0] = argv0.data();
     anchorState.ownApplication = std::make_unique<QApplication>(argcStore, argvStore);
   }
+  QCoreApplication::setApplicationName(QString::fromUtf8(Program().name));
   QApplication::setQuitOnLastWindowClosed(false);
-  if (!anchorState.translator) LoadGermanTranslation();
+  if (!anchorState.translator) UseProgramLanguage();
   quitTaken = false;
   return reinterpret_cast<HAB>(&anchorState);
 }

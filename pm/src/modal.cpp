@@ -16,6 +16,7 @@ void PmSetModalHook(ModalHook hook) { modalHook = std::move(hook); }
 int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec) {
   openModals.push_back(&run);
   if (modalHook) {
+    run.info = run.describe();
     QPointer<QWidget> guard = modal;
     // Runs from inside the modal loop, once the box is shown.
     QTimer::singleShot(0, modal, [&run, guard] {

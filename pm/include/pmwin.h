@@ -2,6 +2,7 @@
 // timers, repainting, dialogs, message boxes and the file dialog.
 #pragma once
 
+#include "pmres.h"
 #include "pmtypes.h"
 
 // ---- Messages -------------------------------------------------------------
@@ -193,7 +194,10 @@ struct FILEDLG {
 using PFILEDLG = FILEDLG*;
 
 // ---- Start and end ----------------------------------------------------------------
+// Starts the layer for a program; the first form keeps what the program
+// told the layer before (a layer on its own: plain English defaults).
 HAB WinInitialize(ULONG options);
+HAB WinInitialize(ULONG options, const PmProgram& program);
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);

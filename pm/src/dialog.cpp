@@ -238,8 +238,10 @@ ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dia
   }
 
   ModalRun run;
-  run.info =
-      ModalInfo{ModalKind::Dialog, hwnd, dialog, dialogId, dialog->windowTitle().toStdString(), {}, 0, {}};
+  run.describe = [hwnd, dialog, dialogId] {
+    return ModalInfo{
+        ModalKind::Dialog, hwnd, dialog, dialogId, dialog->windowTitle().toStdString(), {}, 0, {}};
+  };
   QPointer<QDialog> guard = dialog;
   run.end = [hwnd](ULONG result) { WinDismissDlg(hwnd, result); };
   const int result = RunModal(dialog, run, [guard] { return guard ? guard->exec() : int(DID_ERROR); });

@@ -1,5 +1,5 @@
 // Message boxes: text, title, buttons and icon from the style bits, with
-// button texts of our own in German.
+// button texts the program gives.
 #include "pmwindow.h"
 
 #include <QMessageBox>
@@ -16,13 +16,14 @@ struct BoxButton {
 };
 
 std::vector<BoxButton> ButtonsOf(ULONG style) {
-  const BoxButton ok{MBID_OK, "OK", QMessageBox::AcceptRole};
-  const BoxButton cancel{MBID_CANCEL, "Abbrechen", QMessageBox::RejectRole};
-  const BoxButton yes{MBID_YES, "&Ja", QMessageBox::YesRole};
-  const BoxButton no{MBID_NO, "&Nein", QMessageBox::NoRole};
-  const BoxButton retry{MBID_RETRY, "&Wiederholen", QMessageBox::AcceptRole};
-  const BoxButton abort{MBID_ABORT, "A&bbruch", QMessageBox::RejectRole};
-  const BoxButton ignore{MBID_IGNORE, "&Ignorieren", QMessageBox::AcceptRole};
+  const MessageBoxTexts& texts = Program().boxTexts;
+  const BoxButton ok{MBID_OK, texts.ok, QMessageBox::AcceptRole};
+  const BoxButton cancel{MBID_CANCEL, texts.cancel, QMessageBox::RejectRole};
+  const BoxButton yes{MBID_YES, texts.yes, QMessageBox::YesRole};
+  const BoxButton no{MBID_NO, texts.no, QMessageBox::NoRole};
+  const BoxButton retry{MBID_RETRY, texts.retry, QMessageBox::AcceptRole};
+  const BoxButton abort{MBID_ABORT, texts.abort, QMessageBox::RejectRole};
+  const BoxButton ignore{MBID_IGNORE, texts.ignore, QMessageBox::AcceptRole};
   switch (style & MB_BUTTONMASK) {
     case MB_OKCANCEL: return {ok, cancel};
     case MB_RETRYCANCEL: return {retry, cancel};
@@ -56,16 +57,18 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style)
 
   std::vector<std::pair<QPushButton*, ULONG>> buttons;
   for (const BoxButton& b : ButtonsOf(style)) {
-    QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
-    button->setAccessibleName(QString::fromUtf8(b.text).remove(u'&'));
+    QPushButton* button = box.addButton(MnemonicText(b.text), b.role);
+    button->setAccessibleName(MnemonicText(b.text).remove(u'&'));
     buttons.emplace_back(button, b.id);
   }
   box.setDefaultButton(buttons.front().first);
 
   ULONG forced = 0;
   ModalRun run;
-  run.info = ModalInfo{ModalKind::MessageBox,    NULLHANDLE, &box, 0, box.windowTitle().toStdString(),
-                       box.text().toStdString(), style,      {}};
+  run.describe = [&box, style] {
+    return ModalInfo{ModalKind::MessageBox,    NULLHANDLE, &box, 0, box.windowTitle().toStdString(),
+                     box.text().toStdString(), style,      {}};
+  };
   run.end = [&box, &forced](ULONG result) {
     forced = result;
     box.done(0);

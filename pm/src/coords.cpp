@@ -62,5 +62,3 @@ LONG CopyUtf8(const QByteArray& utf8, LONG bufferSize, PSZ buffer) {
   buffer[n] = '\0';
   return n;
 }
-
-const ResourceModule& ModuleOf(HMODULE resources) { return resources ? *resources : ExecutableResources(); }

@@ -41,15 +41,17 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   if (fd->pszOKButton) dialog.setLabelText(QFileDialog::Accept, MnemonicText(fd->pszOKButton));
   QStringList filters;
   if (!pattern.isEmpty()) filters << pattern;
-  filters << QStringLiteral("Alle Dateien (*)");
+  filters << QString::fromUtf8(Program().allFilesFilter);
   dialog.setNameFilters(filters);
   dialog.setDirectory(folder);
 
   bool forced = false;
   ULONG forcedResult = DID_CANCEL;
   ModalRun run;
-  run.info = ModalInfo{
-      ModalKind::FileDialog, NULLHANDLE, &dialog, 0, dialog.windowTitle().toStdString(), {}, fd->fl, {}};
+  run.describe = [&dialog, fd] {
+    return ModalInfo{
+        ModalKind::FileDialog, NULLHANDLE, &dialog, 0, dialog.windowTitle().toStdString(), {}, fd->fl, {}};
+  };
   run.end = [&](ULONG result) {
     forced = true;
     forcedResult = result;

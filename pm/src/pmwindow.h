@@ -78,11 +78,17 @@ QByteArray TextFromMnemonic(const QString& text);
 // cutting a character in two; returns the bytes copied.
 LONG CopyUtf8(const QByteArray& utf8, LONG bufferSize, PSZ buffer);
 const ResourceModule& ModuleOf(HMODULE resources);
+// What the program told the layer as it started.
+const PmProgram& Program();
+void SetProgram(const PmProgram& program);
 
 // Modal boxes and dialogs: runs one, calling the test hook from inside its
 // loop; returns its result. Every modal is cancelled once WM_QUIT was taken.
 struct ModalRun {
-  ModalInfo info;
+  // What the test hook is told; built only when a hook listens, so that a
+  // box costs nothing extra on the program's own path.
+  std::function<ModalInfo()> describe;
+  ModalInfo info{};
   std::function<void(ULONG)> end;  // ends the modal with a result
 };
 int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec);

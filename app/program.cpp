@@ -1,0 +1,21 @@
+// What Zebrolin tells the window layer about itself: its name, its German
+// texts and locale, and its resources.
+#include "app.h"
+#include "resources.h"
+
+const PmProgram& ZebrolinProgram() {
+  static const PmProgram program = [] {
+    PmProgram p;
+    p.name = "zebrolin";
+    p.locale = "de_DE";
+    // Qt's own texts (file dialog, standard buttons), compiled into the
+    // executable so they are German on any machine.
+    p.translation = ":/i18n/qtbase_de.qm";
+    p.boxTexts =
+        MessageBoxTexts{"OK", "Abbrechen", "~Ja", "~Nein", "~Wiederholen", "A~bbruch", "~Ignorieren"};
+    p.allFilesFilter = "Alle Dateien (*)";
+    p.resources = &ZebrolinResources();
+    return p;
+  }();
+  return program;
+}
