@@ -1,13 +1,14 @@
 // Start and end, the window registry and message delivery.
 #include "pmwindow.h"
 
+#include "handletable.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTranslator>
 
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -16,8 +17,8 @@ struct PmAnchorState {
   std::unique_ptr<QTranslator> translator;
 };
 
-std::unordered_map<PmWindow*, std::unique_ptr<PmWindow>>& Registry() {
-  static std::unordered_map<PmWindow*, std::unique_ptr<PmWindow>> registry;
+HandleTable<PmWindow>& Registry() {
+  static HandleTable<PmWindow> registry;
   return registry;
 }
 
@@ -65,18 +66,11 @@ QEvent::Type PmMessageEvent::type() {
   return t;
 }
 
-HWND RegisterWindow(std::unique_ptr<PmWindow> window) {
-  HWND hwnd = window.get();
-  Registry().emplace(hwnd, std::move(window));
-  return hwnd;
-}
+HWND RegisterWindow(std::unique_ptr<PmWindow> window) { return Registry().Add(std::move(window)); }
 
-PmWindow* Valid(HWND hwnd) {
-  auto it = Registry().find(hwnd);
-  return it == Registry().end() ? nullptr : it->second.get();
-}
+PmWindow* Valid(HWND hwnd) { return Registry().Find(hwnd); }
 
-void UnregisterWindow(HWND hwnd) { Registry().erase(hwnd); }
+void UnregisterWindow(HWND hwnd) { Registry().Remove(hwnd); }
 
 bool QuitTaken() { return quitTaken; }
 
@@ -190,8 +184,8 @@ QWidget* PmWidget(HWND hwnd) {
 }
 
 HWND PmWindowOfWidget(const QWidget* widget) {
-  for (auto& [hwnd, window] : Registry())
-    if (window->widget == widget) return hwnd;
+  for (PmWindow* window : Registry().Handles())
+    if (window->widget == widget) return window;
   return NULLHANDLE;
 }
 
@@ -209,5 +203,5 @@ QWidget* TopLevelOf(HWND owner) {
 BOOL WinIsWindow(HAB, HWND hwnd) { return Valid(hwnd) ? TRUE : FALSE; }
 
 void StopAllTimers() {
-  for (auto& [hwnd, window] : Registry()) StopTimers(window.get());
+  for (PmWindow* window : Registry().Handles()) StopTimers(window);
 }

@@ -1,6 +1,7 @@
 // The standard open dialog: Qt's own file dialog, which Qt's German
 // catalogue translates, with the program's title and accept button.
 #include "pmwindow.h"
+#include "remembered.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +22,8 @@ HWND FileDialogDone() {
 }
 
 }  // namespace
+
+void ForgetLastFolder() { lastFolder.clear(); }
 
 HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   if (!fd) return NULLHANDLE;

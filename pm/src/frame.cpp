@@ -213,9 +213,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG fl
 BOOL WinDestroyWindow(HWND hwnd) {
   PmWindow* window = Valid(hwnd);
   if (!window) return FALSE;
-  QPointer<QWidget> widget = window->widget;
   DestroyTree(hwnd);
-  delete widget.data();
   return TRUE;
 }
 

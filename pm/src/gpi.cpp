@@ -2,6 +2,7 @@
 // bitmaps, in client pixels with the origin at the lower left.
 #include "presspace.h"
 
+#include "handletable.h"
 #include "shapecache.h"
 
 #include <QFontMetrics>
@@ -11,12 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
-std::unordered_map<PmBitmap*, std::unique_ptr<PmBitmap>>& Bitmaps() {
-  static std::unordered_map<PmBitmap*, std::unique_ptr<PmBitmap>> bitmaps;
+HandleTable<PmBitmap>& Bitmaps() {
+  static HandleTable<PmBitmap> bitmaps;
   return bitmaps;
 }
 
@@ -154,16 +154,7 @@ bool MeetsClip(const PmPresSpace& ps, const QRectF& r) {
   return ps.clip.rectCount() == 1 || ps.clip.intersects(r.toAlignedRect());
 }
 
-PmBitmap* ValidBitmap(HBITMAP bitmap) {
-  auto it = Bitmaps().find(bitmap);
-  return it == Bitmaps().end() ? nullptr : it->second.get();
-}
-
-HBITMAP RegisterBitmap(std::unique_ptr<PmBitmap> bitmap) {
-  HBITMAP handle = bitmap.get();
-  Bitmaps().emplace(handle, std::move(bitmap));
-  return handle;
-}
+PmBitmap* ValidBitmap(HBITMAP bitmap) { return Bitmaps().Find(bitmap); }
 
 BOOL GpiErase(HPS hps) {
   PmPresSpace* ps = ValidPs(hps);
@@ -332,12 +323,12 @@ HBITMAP GpiLoadBitmap(HPS, HMODULE resources, ULONG id, LONG width, LONG height)
     auto bitmap = std::make_unique<PmBitmap>();
     // Converted once, so that every paint is a plain copy.
     bitmap->pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
-    return RegisterBitmap(std::move(bitmap));
+    return Bitmaps().Add(std::move(bitmap));
   }
   return NULLHANDLE;
 }
 
-BOOL GpiDeleteBitmap(HBITMAP bitmap) { return Bitmaps().erase(bitmap) ? TRUE : FALSE; }
+BOOL GpiDeleteBitmap(HBITMAP bitmap) { return Bitmaps().Remove(bitmap) ? TRUE : FALSE; }
 
 BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* destination, LONG, LONG,
                    ULONG) {

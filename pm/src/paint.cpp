@@ -2,23 +2,15 @@
 // presentation space is clipped to them.
 #include "presspace.h"
 
-#include <QPaintEvent>
+#include "handletable.h"
 
-#include <unordered_map>
+#include <QPaintEvent>
 
 namespace {
 
-std::unordered_map<PmPresSpace*, std::unique_ptr<PmPresSpace>>& PresSpaces() {
-  static std::unordered_map<PmPresSpace*, std::unique_ptr<PmPresSpace>> spaces;
+HandleTable<PmPresSpace>& PresSpaces() {
+  static HandleTable<PmPresSpace> spaces;
   return spaces;
-}
-
-// The space last found valid: a paint makes some thirty calls on one space.
-PmPresSpace* lastValid = nullptr;
-
-void ForgetPresSpace(std::unordered_map<PmPresSpace*, std::unique_ptr<PmPresSpace>>::iterator& it) {
-  if (it->second.get() == lastValid) lastValid = nullptr;
-  it = PresSpaces().erase(it);
 }
 
 HPS NewPresSpace(PmWindow* window, bool painting) {
@@ -35,20 +27,12 @@ HPS NewPresSpace(PmWindow* window, bool painting) {
       ps->clipBounds = ps->clip.boundingRect();
     }
   }
-  HPS hps = ps.get();
-  PresSpaces().emplace(hps, std::move(ps));
-  return hps;
+  return PresSpaces().Add(std::move(ps));
 }
 
 }  // namespace
 
-PmPresSpace* ValidPs(HPS hps) {
-  if (hps && hps == lastValid) return lastValid;
-  auto it = PresSpaces().find(hps);
-  if (it == PresSpaces().end()) return nullptr;
-  lastValid = it->second.get();
-  return lastValid;
-}
+PmPresSpace* ValidPs(HPS hps) { return PresSpaces().Find(hps); }
 
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* rect, BOOL) {
   PmWindow* window = Valid(hwnd);
@@ -71,14 +55,10 @@ void DeliverPaint(HWND hwnd, QPaintEvent* e) {
 
 void ReleaseAllPresSpaces(QWidget* widget) {
   // A painter must not outlive its paint event.
-  auto& spaces = PresSpaces();
-  for (auto it = spaces.begin(); it != spaces.end();) {
-    PmWindow* w = Valid(it->second->hwnd);
-    if (it->second->painter && (!w || w->widget == widget))
-      ForgetPresSpace(it);
-    else
-      ++it;
-  }
+  PresSpaces().RemoveIf([widget](const PmPresSpace& ps) {
+    PmWindow* w = Valid(ps.hwnd);
+    return ps.painter && (!w || w->widget == widget);
+  });
 }
 
 HPS WinBeginPaint(HWND hwnd, HPS, RECTL* paintRect) {
@@ -93,12 +73,7 @@ HPS WinBeginPaint(HWND hwnd, HPS, RECTL* paintRect) {
   return hps;
 }
 
-BOOL WinEndPaint(HPS hps) {
-  auto it = PresSpaces().find(hps);
-  if (it == PresSpaces().end()) return FALSE;
-  ForgetPresSpace(it);
-  return TRUE;
-}
+BOOL WinEndPaint(HPS hps) { return PresSpaces().Remove(hps) ? TRUE : FALSE; }
 
 HPS WinGetPS(HWND hwnd) {
   PmWindow* window = Valid(hwnd);

@@ -20,6 +20,20 @@
 
 class QPaintEvent;
 
+// The widget behind a window, which ends with the window. Qt may have ended
+// it first, with its Qt parent; it then reads null and is not ended twice.
+class OwnedWidget : public QPointer<QWidget> {
+ public:
+  OwnedWidget() = default;
+  OwnedWidget(const OwnedWidget&) = delete;
+  OwnedWidget& operator=(const OwnedWidget&) = delete;
+  OwnedWidget& operator=(QWidget* widget) {
+    QPointer<QWidget>::operator=(widget);
+    return *this;
+  }
+  ~OwnedWidget() { delete data(); }
+};
+
 struct PmWindow : QObject {
   enum class Kind { Frame, Client, Menu, Dialog, Control };
 
@@ -33,7 +47,7 @@ struct PmWindow : QObject {
   HWND parent = NULLHANDLE;
   HWND owner = NULLHANDLE;
   std::vector<HWND> children;
-  QPointer<QWidget> widget;
+  OwnedWidget widget;
   std::string windowClass;
   ULONG style = 0;
   std::map<ULONG, int> timers;        // our timer id -> Qt timer id (0 when manual)
@@ -53,7 +67,8 @@ struct PmMessageEvent : QEvent {
   MPARAM mp2;
 };
 
-// Window registry: handles are valid from creation to WinDestroyWindow.
+// Window registry: handles are valid from creation to WinDestroyWindow;
+// unregistering a window ends it and its widget.
 HWND RegisterWindow(std::unique_ptr<PmWindow> window);
 PmWindow* Valid(HWND hwnd);
 void UnregisterWindow(HWND hwnd);

@@ -45,7 +45,6 @@ struct PmBitmap {
 // Presentation spaces and bitmaps are valid until released or deleted.
 PmPresSpace* ValidPs(HPS hps);
 PmBitmap* ValidBitmap(HBITMAP bitmap);
-HBITMAP RegisterBitmap(std::unique_ptr<PmBitmap> bitmap);
 // The centre of a client pixel, and the baseline of text standing on a row.
 QPointF PixelCentre(const PmPresSpace& ps, const POINTL& point);
 QPointF Baseline(const PmPresSpace& ps, const POINTL& point);
