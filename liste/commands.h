@@ -1,0 +1,43 @@
+// The three commands of zebrolin-liste, and the command line that picks
+// one. Each returns the exit status.
+#pragma once
+
+#include "kvtmlreader.h"
+
+#include <QStringList>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+constexpr int EXIT_ALL_WELL = 0;
+constexpr int EXIT_SOMETHING_LOST = 1;  // done, but something was lost, cut or not as written
+constexpr int EXIT_NOT_DONE = 2;        // usage error, unreadable file, malformed input
+
+constexpr char PROGRAM_NAME[] = "zebrolin-liste";
+
+struct Streams {
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// "datei.dta:12: text", or "datei.dta: text" for line 0.
+std::string Located(const std::string& file, int line, const std::string& text);
+
+int TestCommand(const std::vector<std::string>& files, Streams io);
+
+struct ImportRequest {
+  std::vector<std::string> sources;
+  std::string target;
+  std::string prompt;  // --aufgabe
+  LanguageChoice languages;
+  bool cp850 = false;
+};
+
+int ImportCommand(const ImportRequest& request, Streams io);
+
+// `target` empty: to standard output, without a byte order mark.
+int ExportCommand(const std::string& file, const std::string& target, Streams io);
+
+// The whole program; `arguments` start with the program's own name.
+int RunCommandLine(const QStringList& arguments, Streams io);

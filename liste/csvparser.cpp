@@ -1,0 +1,134 @@
+// CSV rows and cells, quoting after RFC 4180.
+#include "csvparser.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ROWS_FOR_DETECTION = 20;
+// Where a quoted cell's plain run of text ends.
+constexpr std::string_view QUOTED_STOPS = "\"\r\n";
+
+}  // namespace
+
+char DetectCsvSeparator(std::string_view text) {
+  int rows = 0;
+  int commaRows = 0, semicolonRows = 0;
+  bool comma = false, semicolon = false, quoted = false;
+  const auto endRow = [&] {
+    commaRows += comma;
+    semicolonRows += semicolon;
+    comma = semicolon = false;
+    ++rows;
+  };
+  for (std::size_t i = 0; i < text.size() && rows < ROWS_FOR_DETECTION; ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (quoted) {
+      continue;
+    } else if (c == ',') {
+      comma = true;
+    } else if (c == ';') {
+      semicolon = true;
+    } else if (c == '\n' || c == '\r') {
+      endRow();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+  }
+  if (rows < ROWS_FOR_DETECTION) endRow();
+  return commaRows > semicolonRows ? ',' : ';';
+}
+
+CsvTable ParseCsv(std::string_view text, char separator, int firstLine) {
+  CsvTable table;
+  int line = firstLine;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  // Consumes the line break at i, if there is one, and counts it.
+  const auto lineBreak = [&]() -> bool {
+    if (i >= n || (text[i] != '\n' && text[i] != '\r')) return false;
+    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+    ++i;
+    ++line;
+    return true;
+  };
+  while (i < n) {
+    CsvRow row;
+    row.line = line;
+    for (;;) {
+      std::string cell;
+      // Blanks before an opening quote are dropped with the cell's other
+      // blanks anyway; some writers put one after each separator.
+      std::size_t quote = i;
+      while (quote < n && (text[quote] == ' ' || text[quote] == '\t') && text[quote] != separator) ++quote;
+      if (quote < n && text[quote] == '"') i = quote;
+      if (i < n && text[i] == '"') {
+        const int quoteLine = line;
+        ++i;
+        for (;;) {
+          if (i >= n) {
+            table.failure = Note{quoteLine, "das Anführungszeichen wird nie geschlossen"};
+            return table;
+          }
+          if (text[i] == '"') {
+            if (i + 1 < n && text[i + 1] == '"') {
+              cell += '"';
+              i += 2;
+              continue;
+            }
+            ++i;
+            break;
+          }
+          const std::size_t from = i;
+          if (lineBreak()) {
+            cell.append(text.substr(from, i - from));
+            continue;
+          }
+          const std::size_t run = std::min(text.find_first_of(QUOTED_STOPS, i), n);
+          cell.append(text.substr(i, run - i));
+          i = run;
+        }
+      }
+      const char stops[] = {separator, '\n', '\r'};
+      const std::size_t run = std::min(text.find_first_of(std::string_view(stops, 3), i), n);
+      cell.append(text.substr(i, run - i));
+      i = run;
+      row.cells.push_back(std::move(cell));
+      if (i < n && text[i] == separator) {
+        ++i;
+        continue;
+      }
+      break;
+    }
+    lineBreak();
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+bool CsvNeedsQuotes(std::string_view cell, char separator) {
+  return std::any_of(cell.begin(), cell.end(), [&](char c) {
+    return c == separator || c == '"' || c == '\n' || c == '\r' || c == ',' || c == ';';
+  });
+}
+
+std::string CsvLine(const std::vector<std::string>& cells, char separator) {
+  std::string out;
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    if (k > 0) out += separator;
+    const std::string& cell = cells[k];
+    if (!CsvNeedsQuotes(cell, separator)) {
+      out += cell;
+      continue;
+    }
+    out += '"';
+    for (const char c : cell) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+  out += "\r\n";
+  return out;
+}

@@ -1,0 +1,84 @@
+// `zebrolin-liste export DATEI.dta [-o DATEI.csv]`: the entries the game
+// reads, as CSV for a spreadsheet. Entries that an import of that CSV would
+// not give back unchanged are reported.
+#include "commands.h"
+#include "csvparser.h"
+#include "editorlines.h"
+#include "fieldtext.h"
+#include "fileio.h"
+#include "recordtrace.h"
+#include "wordtable.h"
+
+#include <memory>
+
+namespace {
+
+constexpr char UTF8_BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+
+// Why a field would come back otherwise from an import, or empty.
+std::string RoundTripProblem(const char* bytes, Field field, TextEncoding encoding) {
+  const std::string shown = DecodeText(bytes, encoding);
+  const FieldText back = PrepareFieldText(shown, field, encoding);
+  if (back.refusal) return *back.refusal;
+  if (back.shown != shown)
+    return std::string(FieldName(field)) + " „" + shown + "“ käme als „" + back.shown + "“ zurück";
+  return "";
+}
+
+}  // namespace
+
+int ExportCommand(const std::string& file, const std::string& target, Streams io) {
+  const FileRead read = ReadWholeFile(file);
+  if (!read.error.empty()) {
+    io.err << Located(file, 0, read.error) << "\n";
+    return EXIT_NOT_DONE;
+  }
+  auto table = std::make_unique<WordTable>();
+  EmptyWordTable(*table);
+  const TextEncoding encoding = ScanWordFile(*table, read.bytes.data(), read.bytes.size());
+  const RecordTrace trace = TraceRecords(read.bytes.data(), read.bytes.size());
+  const std::vector<EditorLine> lines = SplitEditorLines(read.bytes);
+
+  bool lost = false;
+  std::string csv = target.empty() ? "" : UTF8_BYTE_ORDER_MARK;
+  csv += CsvLine({"Aufgabe", "Wort", "Antwort"}, ',');
+  for (int k = 0; k < table->count; ++k) {
+    const WordEntry& e = table->entries[k];
+    csv += CsvLine(
+        {DecodeText(e.prompt, encoding), DecodeText(e.word, encoding), DecodeText(e.answer, encoding)}, ',');
+    const int line = k < static_cast<int>(trace.records.size())
+                         ? static_cast<int>(LineAt(lines, trace.records[k].start)) + 1
+                         : 0;
+    for (const auto& [text, field] : {std::pair{e.prompt, Field::Prompt}, std::pair{e.word, Field::Word},
+                                      std::pair{e.answer, Field::Answer}}) {
+      const std::string problem = RoundTripProblem(text, field, encoding);
+      if (problem.empty()) continue;
+      io.err << Located(file, line, "kommt beim Import nicht unverändert zurück: " + problem) << "\n";
+      lost = true;
+      break;
+    }
+  }
+  if (table->count == 0) {
+    io.err << Located(file, 0, "das Spiel findet in der Datei keinen Eintrag") << "\n";
+    lost = true;
+  }
+  if (encoding == TextEncoding::Cp850 && table->count > 0)
+    io.err << Located(file, 0, "ist in Codepage 850 geschrieben; beim Import mit --cp850 wird es wieder so")
+           << "\n";
+
+  if (target.empty()) {
+    io.out << csv;
+  } else {
+    const std::string error = WriteWholeFile(target, csv);
+    if (!error.empty()) {
+      io.err << Located(target, 0, error) << "\n";
+      return EXIT_NOT_DONE;
+    }
+    io.out << Located(target, 0,
+                      (table->count == 1 ? std::string("1 Eintrag")
+                                         : std::to_string(table->count) + " Einträge") +
+                          " geschrieben")
+           << "\n";
+  }
+  return lost ? EXIT_SOMETHING_LOST : EXIT_ALL_WELL;
+}

@@ -1,0 +1,11 @@
+// Fields of flash-card exports that hold HTML, as the plain text they show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Drops tags and comments, turns line and block breaks into blanks, decodes
+// character references (named, decimal, hexadecimal; a no-break space
+// becomes a plain one, since a player types that) and folds runs of blanks
+// into one. An unknown reference, or a '<' that opens no tag, stays as text.
+std::string HtmlToText(std::string_view html);

@@ -1,0 +1,45 @@
+// The entries of all sources of an import, each field checked and encoded,
+// with everything that was skipped or cut on the way.
+#pragma once
+
+#include "fieldtext.h"
+#include "sourcelist.h"
+
+#include <string>
+#include <vector>
+
+struct NamedSource {
+  std::string file;  // as the user named it, for messages
+  SourceList list;
+};
+
+struct ImportOptions {
+  std::string prompt;  // --aufgabe; empty when not given
+  TextEncoding encoding = TextEncoding::Utf8;
+};
+
+struct PlannedEntry {
+  std::string file;
+  int line = 0;
+  FieldText prompt, word, answer;
+};
+
+// A message tied to a place in a source file.
+struct Finding {
+  std::string file;
+  Note note;
+};
+
+struct ImportPlan {
+  std::vector<PlannedEntry> entries;
+  std::vector<Finding> losses;    // skipped or cut: the import ends with 1
+  std::vector<Finding> failures;  // the import cannot be done: it ends with 2
+};
+
+// The prompt "Übersetze:" used when nothing better is known.
+extern const char* const PLAIN_PROMPT;
+
+// Each entry's prompt is its own, else options.prompt, else the source's
+// default, else PLAIN_PROMPT: no entry goes without one. A source without a
+// single entry that can be written is a failure.
+ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options);
