@@ -1,0 +1,50 @@
+// libFuzzer target: arbitrary bytes as a CSV source and as a tab-separated
+// one. The readers must give clean UTF-8 entries in line order, quoting must
+// read back what it wrote, and every entry must be written within the
+// game's limits (UTF-8 for one reader, code page 850 for the other) and read
+// back as meant.
+#include "csvparser.h"
+#include "csvreader.h"
+#include "htmltext.h"
+#include "liste_checks.h"
+#include "sourcetext.h"
+#include "tabreader.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Rows written with CsvLine must parse back to the same cells.
+void CheckQuoting(const std::string& text, char separator) {
+  const CsvTable table = ParseCsv(text, separator);
+  if (table.failure) return;
+  std::string written;
+  for (const CsvRow& row : table.rows) written += CsvLine(row.cells, separator);
+  const CsvTable again = ParseCsv(written, separator);
+  CHECK(!again.failure);
+  CHECK(again.rows.size() == table.rows.size());
+  for (std::size_t k = 0; k < table.rows.size(); ++k) CHECK(again.rows[k].cells == table.rows[k].cells);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const SourceText text = DecodeSourceText(bytes);
+  CHECK(IsValid(text.utf8));
+  const int lines = LineCount(text.utf8);
+
+  const SourceList csv = ReadCsvSource(bytes);
+  CheckSourceList(csv, lines);
+  CheckWritten(csv, TextEncoding::Utf8);
+  const SourceList tab = ReadTabSource(bytes);
+  CheckSourceList(tab, lines);
+  CheckWritten(tab, TextEncoding::Cp850);
+
+  CheckQuoting(text.utf8, DetectCsvSeparator(text.utf8));
+  CheckQuoting(text.utf8, '\t');
+  CHECK(IsValid(HtmlToText(text.utf8)));
+  return 0;
+}

@@ -1,0 +1,74 @@
+// Checks the two word-list fuzz targets share: what a source reader gives
+// is clean UTF-8 in order, and any entries it gives are written as word
+// files within the game's limits that read back as meant.
+#pragma once
+
+#include "importplan.h"
+#include "readback.h"
+#include "utf8.h"
+#include "wordfilewriter.h"
+#include "wordtable.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#define CHECK(cond)                                                                 \
+  do {                                                                              \
+    if (!(cond)) {                                                                  \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+      std::abort();                                                                 \
+    }                                                                               \
+  } while (0)
+
+inline bool IsValid(const std::string& s) { return IsValidUtf8(s.data(), s.size()); }
+
+// `lines` bounds the line numbers: at most one past the last line.
+inline void CheckSourceList(const SourceList& list, int lines) {
+  if (list.failure) {
+    CHECK(list.failure->line >= 0 && list.failure->line <= lines + 1);
+    CHECK(!list.failure->text.empty());
+    return;
+  }
+  int previous = 0;
+  for (const SourceEntry& e : list.entries) {
+    CHECK(e.line >= previous && e.line >= 1 && e.line <= lines + 1);
+    previous = e.line;
+    for (const std::string* text : {&e.prompt, &e.word, &e.answer}) CHECK(IsValid(*text));
+  }
+  for (const Note& n : list.losses) CHECK(n.line >= 0 && n.line <= lines + 1 && IsValid(n.text));
+}
+
+// Plans the import in the encoding, packs it and reads every part back.
+inline void CheckWritten(const SourceList& list, TextEncoding encoding) {
+  if (list.failure) return;
+  const ImportPlan plan = PlanImport({{"q", list}}, {"", encoding});
+  CHECK(plan.failures.empty() == !plan.entries.empty());
+  for (const PlannedEntry& e : plan.entries) {
+    for (const auto& [f, field] : {std::pair{&e.prompt, Field::Prompt}, std::pair{&e.word, Field::Word},
+                                   std::pair{&e.answer, Field::Answer}}) {
+      CHECK(!f->refusal);
+      CHECK(!f->bytes.empty() && f->bytes.size() <= FieldLimit(field));
+      CHECK(f->bytes.find_first_of(std::string("|#\r\n\0", 5)) == std::string::npos);
+    }
+  }
+  std::size_t next = 0;
+  for (const WordFilePart& part : PackWordFiles(plan.entries)) {
+    CHECK(part.first == next && part.count > 0);
+    CHECK(part.bytes.size() <= static_cast<std::size_t>(READ_LIMIT));
+    const auto difference = CheckReadBack(part.bytes, plan.entries, part.first, part.count);
+    if (difference) std::fprintf(stderr, "%s\n", difference->c_str());
+    CHECK(!difference);
+    next += part.count;
+  }
+  CHECK(next == plan.entries.size());
+}
+
+// Lines as editors count them, plus one for a text not ending in a line end.
+inline int LineCount(const std::string& text) {
+  int lines = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+  }
+  return lines;
+}
