@@ -91,8 +91,8 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 // it started) at the start of a field; everything after them is whole.
 template <std::size_t Width>
 void CheckField(const char (&field)[Width], const std::string& model, TextEncoding enc) {
-  CHECK(std::memchr(field, '\0', Width) != nullptr);
-  const std::string_view text(field);
+  const std::string_view text(field, strnlen(field, Width));
+  CHECK(text.size() < Width);
   if (enc == TextEncoding::Utf8) {
     std::size_t stray = 0;
     while (stray < text.size() && IsContinuation(text[stray])) ++stray;
