@@ -34,9 +34,16 @@ void PmSetModalHook(ModalHook hook);
 // timers run; PmFireTimer then delivers one WM_TIMER as the real timer would.
 void PmSetManualTimers(bool manual);
 bool PmTimerRunning(HWND hwnd, ULONG timerId);
+// The period a running timer was started with, in milliseconds, manual or
+// real; 0 when it does not run.
+ULONG PmTimerPeriod(HWND hwnd, ULONG timerId);
 bool PmFireTimer(HWND hwnd, ULONG timerId);
 
 QWidget* PmWidget(HWND hwnd);
 HWND PmWindowOfWidget(const QWidget* widget);
 // Runs all pending events, posted messages and paints included.
 void PmProcessEvents();
+
+// Puts the layer back as the program finds it at start: no modal hook, real
+// timers, no folder remembered by the file dialog.
+void PmResetState();
