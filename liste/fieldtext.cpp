@@ -73,6 +73,7 @@ FieldText PrepareFieldText(std::string_view utf8, Field field, TextEncoding enco
     f.cut = std::string(FieldName(field)) + " ist " + std::to_string(was) + " Bytes lang, das Feld fasst " +
             std::to_string(limit) + ": gekürzt zu „" + DecodeText(f.bytes.c_str(), encoding) + "“";
   }
-  f.shown = DecodeText(f.bytes.c_str(), encoding);
+  // The text is valid UTF-8 and any cut keeps it so: it shows as itself.
+  f.shown = encoding == TextEncoding::Utf8 ? f.bytes : DecodeText(f.bytes.c_str(), encoding);
   return f;
 }

@@ -1,14 +1,12 @@
 // Whole-file reading and writing.
 #include "fileio.h"
 
-#include <QSaveFile>
-#include <QString>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +17,17 @@ std::string Reason(int err) {
     case EISDIR: return "das ist ein Ordner, keine Datei";
     case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
     default: return "die Datei lässt sich nicht lesen (Fehler " + std::to_string(err) + ")";
+  }
+}
+
+std::string WriteReason(int err) {
+  switch (err) {
+    case ENOENT: return "den Ordner gibt es nicht";
+    case EACCES: return "keine Erlaubnis, dort zu schreiben";
+    case EISDIR: return "das ist ein Ordner";
+    case ENOSPC: return "kein Platz mehr auf dem Datenträger";
+    case EROFS: return "der Datenträger lässt sich nur lesen";
+    default: return "Fehler " + std::to_string(err);
   }
 }
 
@@ -81,11 +90,34 @@ FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
 }
 
 std::string WriteWholeFile(const std::string& path, const std::string& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly))
-    return "lässt sich nicht anlegen: " + file.errorString().toStdString();
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !file.commit())
-    return "lässt sich nicht schreiben: " + file.errorString().toStdString();
+  // Written beside the target and renamed over it. No fsync: it costs a disk
+  // wait per file (a split list writes many) and buys only survival of a
+  // power cut, which a list made again in a moment does not need.
+  std::string temporary = path + ".XXXXXX";
+  const Fd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (fd.get() < 0) return "lässt sich nicht anlegen: " + WriteReason(errno);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd.get(), 0666 & ~mask);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t w = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) {
+      const int err = errno;
+      ::unlink(temporary.c_str());
+      return "lässt sich nicht schreiben: " + WriteReason(err);
+    }
+    done += static_cast<std::size_t>(w);
+  }
+  // Renaming over an existing file makes ext4 write the new one out at once
+  // (its guard for programs that skip fsync), a disk wait for every part of
+  // a split list; the old file is removed first instead.
+  ::unlink(path.c_str());
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temporary.c_str());
+    return "lässt sich nicht schreiben: " + WriteReason(err);
+  }
   return "";
 }

@@ -16,6 +16,7 @@ struct FileRead {
 // anything is read. Directories, devices and FIFOs are refused unread.
 FileRead ReadWholeFile(const std::string& path, std::size_t limit = SOURCE_SIZE_LIMIT);
 
-// Writes the bytes to the file through a temporary one, so that the file is
-// either whole or as it was; returns why that failed, or empty.
+// Writes the bytes to a temporary file beside the target and renames it
+// into place, so that nobody reads a file half written; returns why that
+// failed, or empty.
 std::string WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -46,16 +46,10 @@ std::string Entries(std::size_t count) {
   return count == 1 ? "1 Eintrag" : std::to_string(count) + " Einträge";
 }
 
-// Checks each part in memory, writes them all, and reads each back from
-// disk; on any difference the files written are removed again.
+// Writes the parts and reads each back from disk with the game's scan; on
+// any difference the files written are removed again.
 bool WriteParts(const std::vector<WordFilePart>& parts, const std::vector<std::string>& names,
                 const std::vector<PlannedEntry>& entries, Streams io) {
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (const auto difference = CheckReadBack(parts[k].bytes, entries, parts[k].first, parts[k].count)) {
-      io.err << Located(names[k], 0, "Fehler dieses Programms, nichts geschrieben: " + *difference) << "\n";
-      return false;
-    }
-  }
   std::vector<std::string> written;
   bool ok = true;
   for (std::size_t k = 0; k < parts.size() && ok; ++k) {
@@ -71,8 +65,10 @@ bool WriteParts(const std::vector<WordFilePart>& parts, const std::vector<std::s
                                 ? CheckReadBack(back.bytes, entries, parts[k].first, parts[k].count)
                                 : std::optional<std::string>("lässt sich nicht zurücklesen: " + back.error);
     if (difference) {
-      io.err << Located(names[k], 0,
-                        "Fehler dieses Programms: die Datei gibt nicht, was gemeint war: " + *difference)
+      io.err << Located(
+                    names[k], 0,
+                    "Fehler dieses Programms, nichts geschrieben: die Datei gibt nicht, was gemeint war: " +
+                        *difference)
              << "\n";
       ok = false;
     }

@@ -11,7 +11,11 @@ namespace {
 
 std::optional<std::string> CompareField(const char* got, const FieldText& meant, TextEncoding encoding,
                                         Field field, std::size_t index) {
-  if (got == meant.bytes && DecodeText(got, encoding) == meant.shown) return std::nullopt;
+  // Valid UTF-8 read as UTF-8 shows as itself; only other cases need the
+  // decoder.
+  if (got == meant.bytes && ((encoding == TextEncoding::Utf8 && meant.shown == meant.bytes) ||
+                             DecodeText(got, encoding) == meant.shown))
+    return std::nullopt;
   return "Eintrag " + std::to_string(index + 1) + ": " + FieldName(field) + " „" + meant.shown +
          "“ sollte es sein, das Spiel liest „" + DecodeText(got, encoding) + "“";
 }
@@ -22,7 +26,8 @@ std::optional<std::string> CheckReadBack(std::string_view bytes, const std::vect
                                          std::size_t first, std::size_t count) {
   if (bytes.size() > static_cast<std::size_t>(READ_LIMIT))
     return std::to_string(bytes.size()) + " Bytes, das Spiel liest nur " + std::to_string(READ_LIMIT);
-  auto table = std::make_unique<WordTable>();
+  // Left uninitialised: emptying it is all the scan asks for.
+  const std::unique_ptr<WordTable> table(new WordTable);
   EmptyWordTable(*table);
   const TextEncoding encoding = ScanWordFile(*table, bytes.data(), bytes.size());
   if (static_cast<std::size_t>(table->count) != count)

@@ -54,7 +54,7 @@ TEST_P(CsvParseTest, GivesRowsAndLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvParseTest, testing::ValuesIn(ParseCases()),
-                         [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ParseCase>& param) { return param.param.name; });
 
 TEST(CsvParseTest, UnclosedQuoteFailsAtItsLine) {
   // Catches a parser that swallows the rest of the file into one cell

@@ -146,7 +146,7 @@ TEST_P(CheckTest, FindsWhatTheGameReadsOtherwise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CheckTest, testing::ValuesIn(CheckCases()),
-                         [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CheckCase>& param) { return param.param.name; });
 
 // Whether the file is plain records the game reads as written, judged
 // without the checker's machinery: CR LF lines of prompt|word#answer, one

@@ -75,7 +75,7 @@ TEST_P(FieldTextTest, WritesCutsOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FieldTextTest, testing::ValuesIn(FieldCases()),
-                         [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FieldCase>& param) { return param.param.name; });
 
 NamedSource Source(std::vector<SourceEntry> entries, std::string defaultPrompt = "") {
   NamedSource s{"q.csv", {}};
