@@ -39,6 +39,15 @@ wait_gone() {
   done
   return 1
 }
+# Waits until the window with this id has the keyboard focus, trying 200
+# times 50 ms apart: text typed before then would go to the window before it.
+wait_focus() {
+  for _ in $(seq 200); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
 keys() { xdotool windowfocus --sync "$1" 2>/dev/null || true; shift; xdotool key --delay 30 "$@"; }
 # Presses a key in the main window until a window with this title shows.
 # Focus comes back to the main window in its own time after a dialog has
@@ -62,14 +71,14 @@ min=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p')
 max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
 [ -n "$min" ] && [ "$min" = "$max" ] || fail "the window can be resized (min '$min', max '$max')"
 
-open_with F2 "Lade Datei" >/dev/null || fail "F2 did not open the file dialog"
-sleep 0.3
+dialog=$(open_with F2 "Lade Datei") || fail "F2 did not open the file dialog"
+wait_focus "$dialog" || fail "the file dialog did not take the keyboard focus"
 xdotool type --delay 20 "englisch.dta"
 xdotool key Return
 wait_gone "Lade Datei" || fail "the file dialog did not close"
 
-open_with F3 "Deine Aufgabe:" >/dev/null || fail "F3 did not open the question"
-sleep 0.2
+question=$(open_with F3 "Deine Aufgabe:") || fail "F3 did not open the question"
+wait_focus "$question" || fail "the question did not take the keyboard focus"
 xdotool type --delay 20 "falsch"
 xdotool key Return
 wait_gone "Deine Aufgabe:" || fail "Enter did not confirm the answer"
