@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt (which must find every
-# dependency it names), starts the installed program headless, and removes
-# the package again. Needs root; skipped (exit 77) otherwise.
+# dependency it names), starts the installed program headless, and purges
+# the package and every package its install brought in, so the host ends as
+# it began. Needs root; skipped (exit 77) otherwise.
 # Usage: install.sh <build folder>
 set -euo pipefail
 build=$(realpath "$1")
@@ -10,14 +11,55 @@ if dpkg-query -W -f='${Status}' zebrolin 2>/dev/null | grep -q "install ok insta
   echo "skipped: a zebrolin package is installed already; not touching it"; exit 77
 fi
 
+export DEBIAN_FRONTEND=noninteractive
+# Waits for the package database rather than failing while another apt runs.
+apt=(apt-get -y -q -o DPkg::Lock::Timeout=300)
+
+# Packages in none of the given states, one a line, sorted.
+packages_not() {
+  dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' |
+    awk -v not="$1" 'index(" " not " ", " " $2 " ") == 0 { print $1 }' | LC_ALL=C sort
+}
+installed() { packages_not "not-installed config-files"; }
+
 work=$(mktemp -d)
-trap 'apt-get remove -y -q zebrolin >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+before="$work/before"
+installed >"$before"
+installing=""
+added=""
+# Taken right after the install, so that packages others install later are
+# not counted; after a failed install, whatever got in before the failure.
+note_added() {
+  if [ -n "$installing" ] && [ -z "$added" ]; then
+    added=$(installed | LC_ALL=C comm -13 "$before" -)
+  fi
+}
+cleanup() {
+  local status=$? left
+  note_added
+  if [ -n "$added" ]; then
+    # shellcheck disable=SC2086  # one package name a word
+    "${apt[@]}" purge $added >/dev/null 2>&1 || true
+    left=$(packages_not "not-installed" | LC_ALL=C comm -12 - <(echo "$added"))
+    if [ -n "$left" ]; then
+      echo "still on the host after the purge: ${left//$'\n'/ }" >&2
+      status=1
+    fi
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null)
 deb=$(ls "$work"/zebrolin_*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >/dev/null
+installing=1
+"${apt[@]}" install --no-install-recommends "$deb" >/dev/null
+note_added
+echo "brought in: $(echo "$added" | wc -l) packages"
 for f in /usr/bin/zebrolin /usr/share/applications/zebrolin.desktop \
          /usr/share/icons/hicolor/32x32/apps/zebrolin.png /usr/share/icons/hicolor/scalable/apps/zebrolin.svg; do
   [ -e "$f" ] || { echo "not installed: $f"; exit 1; }
