@@ -3,7 +3,7 @@
 # "datei:zeile:" form on the right stream, files written, German help.
 # Usage: cli.sh <zebrolin-liste>
 set -euo pipefail
-liste=$1
+liste=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
