@@ -1,8 +1,6 @@
 // Planning an import: sources to checked entries.
 #include "importplan.h"
 
-const char* const PLAIN_PROMPT = "Übersetze:";
-
 namespace {
 
 void Lose(ImportPlan& plan, const std::string& file, int line, std::string text) {

@@ -36,8 +36,8 @@ struct ImportPlan {
   std::vector<Finding> failures;  // the import cannot be done: it ends with 2
 };
 
-// The prompt "Übersetze:" used when nothing better is known.
-extern const char* const PLAIN_PROMPT;
+// The prompt used when nothing better is known.
+constexpr char PLAIN_PROMPT[] = "Übersetze:";
 
 // Each entry's prompt is its own, else options.prompt, else the source's
 // default, else PLAIN_PROMPT: no entry goes without one. A source without a

@@ -203,8 +203,7 @@ void TakeOneLanguage(const Document& doc, const LanguageChoice& choice, SourceLi
                               "); Wort und Antwort sind Hinweis und Wort, --von und --nach passen nicht"};
     return;
   }
-  const std::string title = TrimBlanks(doc.title);
-  out.defaultPrompt = title.empty() ? "Übersetze:" : title;
+  out.defaultPrompt = TrimBlanks(doc.title);
   for (const RawEntry& e : doc.entries) {
     const auto t = e.byLanguage.find(doc.languages[0].id);
     if (t == e.byLanguage.end() || TrimBlanks(t->second.comment).empty()) {

@@ -65,6 +65,5 @@ std::string TranslatePrompt(const std::string& locale, const std::string& name) 
   if (const Language* l = Find(TrimBlanks(locale), TrimBlanks(name)))
     return std::string("Übersetze ins ") + l->target + ":";
   const std::string shown = !TrimBlanks(name).empty() ? TrimBlanks(name) : TrimBlanks(locale);
-  if (shown.empty()) return "Übersetze:";
-  return "Übersetze (" + shown + "):";
+  return shown.empty() ? "" : "Übersetze (" + shown + "):";
 }

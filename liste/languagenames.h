@@ -6,5 +6,5 @@
 
 // A German prompt asking for a translation into the language; for a
 // language it does not know, "Übersetze (Name):" with the name or locale
-// as given, and "Übersetze:" when both are empty.
+// as given, and empty when both are empty.
 std::string TranslatePrompt(const std::string& locale, const std::string& name);

@@ -1,6 +1,7 @@
 // KVTML sources: both versions, one language and several, the choice of
 // languages, malformed files, and files that try to reach outside.
 #include "kvtmlreader.h"
+#include "languagenames.h"
 
 #include <QTemporaryDir>
 
@@ -173,6 +174,17 @@ TEST(KvtmlTest, ExternalEntitiesAndDtdAreNeverRead) {
                            "<translation id=\"1\"><text>c</text></translation></entry></entries></kvtml>\n";
   const SourceList list = ReadKvtmlSource(file, {});
   ExpectEntries(list, {{5, "ab", "c"}});
+}
+
+TEST(TranslatePromptTest, ByLocaleOrNameElseAsGiven) {
+  // Catches a known language missed because of a region, case or a German
+  // name, or an unknown one given a wrong German ending.
+  EXPECT_EQ(TranslatePrompt("en_GB", ""), "Übersetze ins Englische:");
+  EXPECT_EQ(TranslatePrompt("", "Französisch"), "Übersetze ins Französische:");
+  EXPECT_EQ(TranslatePrompt("", "SPANISH"), "Übersetze ins Spanische:");
+  EXPECT_EQ(TranslatePrompt("tlh", "Klingonisch"), "Übersetze (Klingonisch):");
+  EXPECT_EQ(TranslatePrompt("tlh", ""), "Übersetze (tlh):");
+  EXPECT_EQ(TranslatePrompt(" ", ""), "");
 }
 
 }  // namespace
