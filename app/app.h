@@ -26,6 +26,10 @@ extern HWND hwndMenu;
 // texts and locale, and its resources.
 const PmProgram& ZebrolinProgram();
 
+// Loads the word file whose name (a NUL-terminated string that outlives the
+// message) mp1 points to, as if the user had chosen it with "Laden".
+constexpr ULONG WM_LOAD_NAMED = WM_USER + 1;
+
 MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Creates the main window as the program starts it: registered class,

@@ -59,6 +59,7 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_SIZE: return MRFROMLONG(0);
     case WM_COMMAND: return OnCommand(hwnd, SHORT1FROMMP(mp1));
     case WM_HELP: ShowHelp(hwnd); return MRFROMLONG(0);
+    case WM_LOAD_NAMED: LoadNamedWordFile(hwnd, static_cast<PCSZ>(mp1)); return MRFROMLONG(0);
     case WM_PAINT: PaintPlayfield(hwnd); return MRFROMLONG(0);
     case WM_TIMER: return OnTimer(hwnd, msg, mp1, mp2);
     // Closing the window ends the program at once, as "Beenden" does.

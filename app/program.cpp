@@ -2,6 +2,7 @@
 // texts and locale, and its resources.
 #include "app.h"
 #include "resources.h"
+#include "version.h"
 
 const PmProgram& ZebrolinProgram() {
   static const PmProgram program = [] {
@@ -14,6 +15,7 @@ const PmProgram& ZebrolinProgram() {
     p.boxTexts =
         MessageBoxTexts{"OK", "Abbrechen", "~Ja", "~Nein", "~Wiederholen", "A~bbruch", "~Ignorieren"};
     p.allFilesFilter = "Alle Dateien (*)";
+    p.fileDialogPlace = ZEBROLIN_WORD_LISTS_DIR;
     p.resources = &ZebrolinResources();
     return p;
   }();

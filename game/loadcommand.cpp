@@ -58,25 +58,10 @@ std::size_t ReadUpTo(int fd, char* buffer, std::size_t size) {
   return n;
 }
 
-}  // namespace
-
-void AskFileName(HWND owner, PCSZ title, PCSZ pattern, char* name) {
-  FILEDLG fd{};
-  fd.cbSize = sizeof fd;
-  fd.fl = FDS_OPEN_DIALOG | FDS_CENTER;
-  fd.pszTitle = const_cast<PSZ>(title);
-  fd.pszOKButton = const_cast<PSZ>("~Laden");
-  std::strncpy(fd.szFullFile, pattern, CCHMAXPATH - 1);
-  HWND dialog = WinFileDlg(HWND_DESKTOP, owner, &fd);
-  if (dialog && fd.lReturn == LONG(DID_OK)) {
-    std::strncpy(name, fd.szFullFile, CCHMAXPATH - 1);
-    name[CCHMAXPATH - 1] = '\0';
-  }
-}
-
-void LoadWordFile(HWND client) {
-  AskFileName(client, "Lade Datei", "*.dta", fileName);
-
+// Reads at most READ_LIMIT bytes of the file last chosen into the word table
+// and enables the play command; a file that cannot be opened leaves the
+// words loaded before as they were.
+void ReadChosenFile(HWND client) {
   std::vector<char> buffer;
   try {
     buffer.resize(READ_LIMIT);
@@ -100,4 +85,33 @@ void LoadWordFile(HWND client) {
   wordTableEncoding = ScanWordFile(wordTable, buffer.data(), n);
   WinSendMsg(gameContext.menu, MM_SETITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
   match.currentIndex = 0;
+}
+
+}  // namespace
+
+void AskFileName(HWND owner, PCSZ title, PCSZ pattern, char* name) {
+  FILEDLG fd{};
+  fd.cbSize = sizeof fd;
+  fd.fl = FDS_OPEN_DIALOG | FDS_CENTER;
+  fd.pszTitle = const_cast<PSZ>(title);
+  fd.pszOKButton = const_cast<PSZ>("~Laden");
+  std::strncpy(fd.szFullFile, pattern, CCHMAXPATH - 1);
+  HWND dialog = WinFileDlg(HWND_DESKTOP, owner, &fd);
+  if (dialog && fd.lReturn == LONG(DID_OK)) {
+    std::strncpy(name, fd.szFullFile, CCHMAXPATH - 1);
+    name[CCHMAXPATH - 1] = '\0';
+  }
+}
+
+void ForgetChosenFileName() { fileName[0] = '\0'; }
+
+void LoadWordFile(HWND client) {
+  AskFileName(client, "Lade Datei", "*.dta", fileName);
+  ReadChosenFile(client);
+}
+
+void LoadNamedWordFile(HWND client, PCSZ name) {
+  std::strncpy(fileName, name, CCHMAXPATH - 1);
+  fileName[CCHMAXPATH - 1] = '\0';
+  ReadChosenFile(client);
 }

@@ -58,6 +58,9 @@ void PaintPlayfield(HWND client);
 // The scores are painted, so screen readers get them from the client
 // window's accessible name and description.
 void DescribePlayfield(HWND client);
+// Forgets the score labels and the scores last described, so that the next
+// paint formats and describes them afresh.
+void ForgetPlayfieldTexts();
 
 MRESULT QuestionDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT OptionsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -93,6 +93,12 @@ void DescribePlayfield(HWND client) {
   described = {match.computerScore, match.playerScore};
 }
 
+void ForgetPlayfieldTexts() {
+  described = {-1, -1};
+  computerLabel.shown = -1;
+  playerLabel.shown = -1;
+}
+
 void PaintPlayfield(HWND client) {
   // Every change of a score repaints the whole window, so a paint is where
   // the description learns of it; the many paints of a moving group pass.

@@ -97,7 +97,7 @@ class Cp850Converter {
       std::size_t dstLeft = out.size() - used;
       const std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
       const int err = errno;
-      used = dst - out.data();
+      used = std::size_t(dst - out.data());
       if (rc != static_cast<std::size_t>(-1)) {
         // A nonzero count means characters were changed to fit.
         if (rc > 0) return false;

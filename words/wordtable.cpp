@@ -37,7 +37,7 @@ void Append(char (&field)[Width], FieldState& state, const char* text, std::size
             bool mayHoldNul) {
   if (state.cut) return;
   if (mayHoldNul) {
-    if (const void* nul = std::memchr(text, '\0', n)) n = static_cast<const char*>(nul) - text;
+    if (const void* nul = std::memchr(text, '\0', n)) n = std::size_t(static_cast<const char*>(nul) - text);
   }
   if (!state.known) {
     state.used = strnlen(field, Width - 1);

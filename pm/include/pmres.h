@@ -89,6 +89,10 @@ struct PmProgram {
   PCSZ translation = nullptr;  // Qt resource path of Qt's own texts, or null
   MessageBoxTexts boxTexts;
   PCSZ allFilesFilter = "All files (*)";  // the file dialog's catch-all filter
+  // A folder of the program's own files to open: the file dialog offers it
+  // in its side bar, and starts there when the current folder has no file
+  // of the kind asked for. Null, or a folder that is not there: none.
+  PCSZ fileDialogPlace = nullptr;
   // The module a null module handle names; null: the program has none.
   const ResourceModule* resources = nullptr;
 };

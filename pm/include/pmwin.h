@@ -5,8 +5,31 @@
 #include "pmres.h"
 #include "pmtypes.h"
 
+// What the layer honours of the styles and flags below. Each is either read
+// by the layer, or asks for what Qt does anyway, as marked; nothing declared
+// here is ignored.
+// - Window styles: WS_VISIBLE (frames show once the loop runs), WS_TABSTOP,
+//   WS_GROUP (radio buttons of a group exclude each other). Qt anyway:
+//   WS_CLIPSIBLINGS (no widget draws over its siblings), WS_SAVEBITS (the
+//   backing store restores what a box covered), CS_SIZEREDRAW (a resized
+//   client is painted whole).
+// - Frame flags: FCF_TITLEBAR, FCF_SYSMENU, FCF_MENU, FCF_SIZEBORDER (without
+//   it the frame keeps its size), FCF_MINBUTTON, FCF_MAXBUTTON, FCF_ICON,
+//   FCF_ACCELTABLE. Qt and the window manager anyway: FCF_BORDER,
+//   FCF_DLGBORDER and FS_DLGBORDER (a thin border), FCF_TASKLIST (every
+//   top-level window is in the task list).
+// - Statics: SS_TEXT, SS_FGNDFRAME, DT_CENTER, DT_RIGHT (left when neither).
+//   Buttons: every BS_ kind and BS_DEFAULT. Entry fields: ES_MARGIN,
+//   ES_AUTOTAB; ES_AUTOSCROLL is what a Qt line edit always does.
+// - WinSetWindowPos: SWP_SIZE, SWP_MOVE, SWP_SHOW, SWP_HIDE, SWP_ACTIVATE;
+//   the window is always placed on top.
+// - Menus: MIS_TEXT, MIS_SUBMENU, MIS_SEPARATOR, MIS_HELP (posts WM_HELP),
+//   MIA_CHECKED, MIA_DISABLED. Accelerators: every AF_ flag and VK_ key here.
+// - Message boxes: every MB_ button and icon style. File dialog: an open
+//   dialog (FDS_OPEN_DIALOG), centred on its owner (FDS_CENTER), as Qt's
+//   always is.
+
 // ---- Messages -------------------------------------------------------------
-constexpr ULONG WM_NULL = 0x0000;
 constexpr ULONG WM_CREATE = 0x0001;
 constexpr ULONG WM_DESTROY = 0x0002;
 constexpr ULONG WM_SIZE = 0x0007;
@@ -40,7 +63,6 @@ constexpr USHORT CMDSRC_OTHER = 0;
 
 // ---- Window styles ----------------------------------------------------------
 constexpr ULONG WS_VISIBLE = 0x80000000;
-constexpr ULONG WS_DISABLED = 0x40000000;
 constexpr ULONG WS_CLIPSIBLINGS = 0x10000000;
 constexpr ULONG WS_SAVEBITS = 0x04000000;
 constexpr ULONG WS_TABSTOP = 0x00020000;
@@ -72,7 +94,6 @@ extern const PCSZ WC_ENTRYFIELD;
 // Static control styles.
 constexpr ULONG SS_TEXT = 0x0001;
 constexpr ULONG SS_FGNDFRAME = 0x000A;
-constexpr ULONG DT_LEFT = 0x0000;
 constexpr ULONG DT_CENTER = 0x0100;
 constexpr ULONG DT_RIGHT = 0x0200;
 
@@ -102,7 +123,6 @@ constexpr ULONG FID_CLIENT = 0x8008;
 // WinSetWindowPos flags.
 constexpr ULONG SWP_SIZE = 0x0001;
 constexpr ULONG SWP_MOVE = 0x0002;
-constexpr ULONG SWP_ZORDER = 0x0004;
 constexpr ULONG SWP_SHOW = 0x0008;
 constexpr ULONG SWP_HIDE = 0x0010;
 constexpr ULONG SWP_ACTIVATE = 0x0080;
@@ -114,7 +134,6 @@ constexpr ULONG MIS_SEPARATOR = 0x0004;
 constexpr ULONG MIS_HELP = 0x0200;
 constexpr USHORT MIA_CHECKED = 0x2000;
 constexpr USHORT MIA_DISABLED = 0x4000;
-constexpr USHORT MIT_ERROR = 0xFFFF;
 
 // ---- Accelerators -----------------------------------------------------------------
 constexpr USHORT AF_CHAR = 0x0001;
@@ -148,9 +167,7 @@ constexpr ULONG MB_NOICON = 0x0000;
 constexpr ULONG MB_ICONQUESTION = 0x0010;
 constexpr ULONG MB_ICONEXCLAMATION = 0x0020;
 constexpr ULONG MB_INFORMATION = 0x0030;
-constexpr ULONG MB_ICONASTERISK = MB_INFORMATION;
 constexpr ULONG MB_ERROR = 0x0040;
-constexpr ULONG MB_ICONHAND = MB_ERROR;
 constexpr ULONG MB_BUTTONMASK = 0x000F;
 constexpr ULONG MB_ICONMASK = 0x00F0;
 
@@ -167,7 +184,6 @@ constexpr ULONG MBID_ERROR = 0xFFFF;
 constexpr int CCHMAXPATH = 260;
 constexpr ULONG FDS_CENTER = 0x00000001;
 constexpr ULONG FDS_OPEN_DIALOG = 0x00000100;
-constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
 
 struct FILEDLG {
   ULONG cbSize;

@@ -58,8 +58,10 @@ void UseProgramLanguage() {
 
 }  // namespace
 
+// Handles that name no window, each its own small number.
 const HWND HWND_DESKTOP = reinterpret_cast<HWND>(std::uintptr_t{1});
 const HWND HWND_TOP = reinterpret_cast<HWND>(std::uintptr_t{3});
+const HWND FILE_DIALOG_DONE = reinterpret_cast<HWND>(std::uintptr_t{5});
 
 QEvent::Type PmMessageEvent::type() {
   static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <cstring>
 
@@ -14,11 +15,16 @@ namespace {
 // Remembered across dialogs, as the folder the user last chose a file in.
 QString lastFolder;
 
-// The dialog is gone by the time WinFileDlg returns; a handle that is not
-// null, and names no window, tells the caller that it ran.
-HWND FileDialogDone() {
-  static PmWindow* const done = reinterpret_cast<PmWindow*>(std::uintptr_t{5});
-  return done;
+// The program's own folder of files to open, when it is there.
+QString ProgramPlace() {
+  if (!Program().fileDialogPlace) return QString();
+  const QFileInfo place(QString::fromUtf8(Program().fileDialogPlace));
+  return place.isDir() ? place.absoluteFilePath() : QString();
+}
+
+bool HasFileLike(const QString& folder, const QString& pattern) {
+  const QStringList filters = pattern.isEmpty() ? QStringList() : QStringList{pattern};
+  return !QDir(folder).entryList(filters, QDir::Files).isEmpty();
 }
 
 }  // namespace
@@ -33,8 +39,14 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   const QString given = QString::fromUtf8(fd->szFullFile);
   const QFileInfo givenInfo(given);
   QString folder = given.contains(u'/') ? givenInfo.path() : lastFolder;
-  if (folder.isEmpty()) folder = QDir::currentPath();
   const QString pattern = given.contains(u'/') ? givenInfo.fileName() : given;
+  const QString place = ProgramPlace();
+  if (folder.isEmpty()) {
+    // Where the program keeps its own files of this kind, unless the
+    // current folder has some.
+    folder = QDir::currentPath();
+    if (!place.isEmpty() && !HasFileLike(folder, pattern)) folder = place;
+  }
 
   QFileDialog dialog(TopLevelOf(owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -47,6 +59,7 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   filters << QString::fromUtf8(Program().allFilesFilter);
   dialog.setNameFilters(filters);
   dialog.setDirectory(folder);
+  if (!place.isEmpty()) dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(place));
 
   bool forced = false;
   ULONG forcedResult = DID_CANCEL;
@@ -68,7 +81,7 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   } else if (accepted == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     chosen = dialog.selectedFiles().front();
   }
-  if (chosen.isEmpty() && !(forced && forcedResult == DID_OK)) return FileDialogDone();
+  if (chosen.isEmpty() && !(forced && forcedResult == DID_OK)) return FILE_DIALOG_DONE;
 
   fd->lReturn = DID_OK;
   const QByteArray name = QFile::encodeName(chosen);
@@ -79,5 +92,5 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   else
     fd->szFullFile[0] = '\0';
   if (!chosen.isEmpty()) lastFolder = QFileInfo(chosen).absolutePath();
-  return FileDialogDone();
+  return FILE_DIALOG_DONE;
 }

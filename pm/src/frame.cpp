@@ -18,9 +18,9 @@ namespace {
 // What the old frame spent around its client: a one-pixel border, a title bar
 // and a menu bar. The client keeps the size it had inside a frame of a given
 // outer size, whatever the window manager draws around it now.
-constexpr int kBorder = 1;
-constexpr int kTitleBarHeight = 20;
-constexpr int kMenuBarHeight = 20;
+constexpr int BORDER = 1;
+constexpr int TITLE_BAR_HEIGHT = 20;
+constexpr int MENU_BAR_HEIGHT = 20;
 
 struct WindowClass {
   PFNWP proc;
@@ -72,10 +72,10 @@ QIcon LoadIcon(const ResourceModule& module, ULONG id) {
 
 QSize ClientSizeForFrame(HWND frame, int cx, int cy) {
   PmWindow* f = Valid(frame);
-  int chrome = kBorder * 2;
+  int chrome = BORDER * 2;
   int height = cy - chrome;
-  if (f->style & FCF_TITLEBAR) height -= kTitleBarHeight;
-  if (WinWindowFromID(frame, FID_MENU)) height -= kMenuBarHeight;
+  if (f->style & FCF_TITLEBAR) height -= TITLE_BAR_HEIGHT;
+  if (WinWindowFromID(frame, FID_MENU)) height -= MENU_BAR_HEIGHT;
   return QSize(std::max(0, cx - chrome), std::max(0, height));
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kItemId = "pmItemId";
+const char* const ITEM_ID_PROPERTY = "pmItemId";
 
 void PostChoice(HWND client, USHORT id, ULONG style, USHORT source) {
   const ULONG msg = (style & MIS_HELP) ? WM_HELP : WM_COMMAND;
@@ -25,7 +25,7 @@ QAction* AddItem(QWidget* container, const MenuItemTemplate& item, HWND frame) {
   } else {
     action = new QAction(MnemonicText(item.text), container);
   }
-  action->setProperty(kItemId, int(item.id));
+  action->setProperty(ITEM_ID_PROPERTY, int(item.id));
   action->setEnabled(!(item.attribute & MIA_DISABLED));
   if (item.attribute & MIA_CHECKED) {
     action->setCheckable(true);
@@ -44,7 +44,7 @@ QAction* AddItem(QWidget* container, const MenuItemTemplate& item, HWND frame) {
 
 QAction* FindItem(const QList<QAction*>& actions, USHORT id, bool includeSubmenus) {
   for (QAction* a : actions) {
-    if (a->property(kItemId).toInt() == SHORT(id) && !a->isSeparator()) return a;
+    if (a->property(ITEM_ID_PROPERTY).toInt() == SHORT(id) && !a->isSeparator()) return a;
     if (includeSubmenus && a->menu()) {
       if (QAction* found = FindItem(a->menu()->actions(), id, true)) return found;
     }
@@ -53,7 +53,7 @@ QAction* FindItem(const QList<QAction*>& actions, USHORT id, bool includeSubmenu
 }
 
 QKeySequence KeyOf(const AccelEntry& e) {
-  int key = 0;
+  Qt::Key key = Qt::Key_unknown;
   if (e.flags & AF_VIRTUALKEY) {
     switch (e.key) {
       case VK_F1: key = Qt::Key_F1; break;
@@ -66,12 +66,14 @@ QKeySequence KeyOf(const AccelEntry& e) {
       default: return QKeySequence();
     }
   } else {
-    key = QChar(e.key).toUpper().unicode();
+    // Qt names a letter key by its capital.
+    key = Qt::Key(QChar(e.key).toUpper().unicode());
   }
-  if (e.flags & AF_ALT) key |= Qt::ALT;
-  if (e.flags & AF_CONTROL) key |= Qt::CTRL;
-  if (e.flags & AF_SHIFT) key |= Qt::SHIFT;
-  return QKeySequence(key);
+  Qt::KeyboardModifiers modifiers;
+  if (e.flags & AF_ALT) modifiers |= Qt::AltModifier;
+  if (e.flags & AF_CONTROL) modifiers |= Qt::ControlModifier;
+  if (e.flags & AF_SHIFT) modifiers |= Qt::ShiftModifier;
+  return QKeySequence(QKeyCombination(modifiers, key));
 }
 
 }  // namespace

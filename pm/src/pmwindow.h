@@ -37,7 +37,7 @@ class OwnedWidget : public QPointer<QWidget> {
 struct PmWindow : QObject {
   enum class Kind { Frame, Client, Menu, Dialog, Control };
 
-  PmWindow(Kind kind, ULONG id, PFNWP proc) : kind(kind), id(id), proc(proc) {}
+  PmWindow(Kind k, ULONG windowId, PFNWP procedure) : kind(k), id(windowId), proc(procedure) {}
   bool event(QEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
 
@@ -61,7 +61,8 @@ struct PmWindow : QObject {
 // every nested modal loop delivers it in order.
 struct PmMessageEvent : QEvent {
   static QEvent::Type type();
-  PmMessageEvent(ULONG msg, MPARAM mp1, MPARAM mp2) : QEvent(type()), msg(msg), mp1(mp1), mp2(mp2) {}
+  PmMessageEvent(ULONG message, MPARAM param1, MPARAM param2)
+      : QEvent(type()), msg(message), mp1(param1), mp2(param2) {}
   ULONG msg;
   MPARAM mp1;
   MPARAM mp2;
@@ -73,6 +74,9 @@ HWND RegisterWindow(std::unique_ptr<PmWindow> window);
 PmWindow* Valid(HWND hwnd);
 void UnregisterWindow(HWND hwnd);
 MRESULT CallProc(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2);
+// What WinFileDlg returns once its dialog ran: the dialog is gone by then,
+// and a handle that is not null but names no window says that it ran.
+extern const HWND FILE_DIALOG_DONE;
 // The top-level widget a modal box or dialog owned by this window belongs to.
 QWidget* TopLevelOf(HWND owner);
 

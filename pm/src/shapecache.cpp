@@ -58,8 +58,9 @@ KeptShape CutToPixels(const QImage& image) {
 }  // namespace
 
 std::size_t ShapeKey::Hash() const {
-  std::uint64_t h = 1469598103934665603u;  // FNV-1a over the numbers
-  for (std::int64_t v : values_) h = (h ^ std::uint64_t(v)) * 1099511628211u;
+  std::uint64_t h = 1469598103934665603u;  // FNV-1a over the count and the numbers
+  h = (h ^ std::uint64_t(used_)) * 1099511628211u;
+  for (std::size_t i = 0; i < used_; ++i) h = (h ^ std::uint64_t(values_[i])) * 1099511628211u;
   return std::size_t(h);
 }
 

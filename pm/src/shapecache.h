@@ -26,7 +26,9 @@ class ShapeKey {
     return true;
   }
   bool full() const { return overflow_; }
-  bool operator==(const ShapeKey& other) const { return values_ == other.values_; }
+  // Keys of different lengths differ, even where the longer one goes on
+  // with zeros: a path with one more point is another shape.
+  bool operator==(const ShapeKey& other) const { return used_ == other.used_ && values_ == other.values_; }
   std::size_t Hash() const;
 
  private:

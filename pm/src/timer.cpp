@@ -42,9 +42,9 @@ BOOL WinStopTimer(HAB, HWND hwnd, ULONG timerId) {
 }
 
 void PmWindow::timerEvent(QTimerEvent* e) {
-  for (const auto& [id, qtTimer] : timers) {
+  for (const auto& [timerId, qtTimer] : timers) {
     if (qtTimer == e->timerId()) {
-      CallProc(this, WM_TIMER, MPFROMSHORT(USHORT(id)), MPVOID);
+      CallProc(this, WM_TIMER, MPFROMSHORT(USHORT(timerId)), MPVOID);
       return;
     }
   }

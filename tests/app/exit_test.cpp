@@ -70,8 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
                                          ExitCase{"BeendenDuringATurn", Way::Beenden, true},
                                          ExitCase{"AltF4DuringATurn", Way::AltF4, true},
                                          ExitCase{"WindowManagerCloseDuringATurn", Way::WindowManager, true}),
-                         [](const testing::TestParamInfo<ExitCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

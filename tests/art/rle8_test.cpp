@@ -110,9 +110,9 @@ TEST_P(Rle8Cases, QtReadsTheSamePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Rle8Cases, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                         [](const ::testing::TestParamInfo<PictureCase>& p) {
                            std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
+                           for (const char* c = p.param.name; *c; ++c)
                              name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                            return name;
                          });

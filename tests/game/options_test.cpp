@@ -27,14 +27,6 @@ bool Checked(const ModalInfo& info, ULONG id) {
   return LONGFROMMR(WinSendMsg(WinWindowFromID(info.hwnd, id), BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
 }
 
-// Clicks a control with the mouse: radio buttons on their round mark.
-void Click(const ModalInfo& info, ULONG id) {
-  QWidget* w = Control(info, id);
-  ASSERT_NE(w, nullptr) << "control " << id;
-  const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
-  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
-}
-
 // One use of the options dialog: the controls to click in turn, and which
 // radio button was checked when it opened.
 struct OptionsRun {

@@ -1,6 +1,8 @@
 // The question dialog and the asking of an entry: what the dialog shows,
 // how the typed answer is judged, cancelling, and a table with no entry.
 #include "appfixture.h"
+#include "firstpicks.h"
+#include "repeat.h"
 #include "turnsteps.h"
 
 #include <QApplication>
@@ -77,6 +79,29 @@ TEST_F(QuestionTest, DialogShowsTheCurrentEntryInTemplate100) {
   EXPECT_TRUE(script.done());
 }
 
+TEST_F(QuestionTest, FullAnswerFieldHolds32CharactersAndHandsTheFocusToOk) {
+  // Catches an answer field limited to another length than 32 characters, or
+  // one that keeps the focus when full (no auto-tab), so the next key is lost.
+  Load(WriteTempFile("one.dta", NumberedEntries(1)));
+  std::string field;
+  bool focusOnOk = false;
+  ModalScript script;
+  script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+    PmProcessEvents();  // once the dialog is the active window, keys go there
+    // Key by key, each to where the focus is at that moment, as typing goes.
+    for (int i = 0; i < 33; ++i) TypeText(info, "x");
+    field = ControlText(info.hwnd, IDC_ANSWER);
+    focusOnOk = info.widget->focusWidget() == Control(info, DID_OK);
+    PressKey(info, Qt::Key_Return);
+    return std::nullopt;
+  });
+  Command(IDM_PLAY);
+  EXPECT_EQ(field, std::string(32, 'x'));
+  EXPECT_TRUE(focusOnOk);
+  EXPECT_TRUE(TimersRunning());
+  EXPECT_TRUE(script.done());
+}
+
 TEST_F(QuestionTest, CancelThenNoAsksTheSameEntryWithAnEmptyField) {
   // Catches a declined abort that draws a new entry, keeps the typed text,
   // or forgets how the latest answer went.
@@ -112,7 +137,9 @@ TEST_F(QuestionTest, CancelThenNoAsksTheSameEntryWithAnEmptyField) {
     return AnswerShown(Reply::Wrong)(info);
   });
   Tick(5);
-  EXPECT_EQ(shown, (std::vector<std::string>{"p5 w5", "p5 w5"}));
+  const std::string pick = std::to_string(FIRST_PICKS_OF_TEN[0]);
+  const std::string firstPick = "p" + pick + " w" + pick;
+  EXPECT_EQ(shown, (std::vector<std::string>{firstPick, firstPick}));
   EXPECT_EQ(fields, (std::vector<std::string>{"", ""}));
   EXPECT_EQ(lastAnswerWhileAskedAgain, 1);
   EXPECT_EQ(randomState, randomStateBefore);
@@ -189,11 +216,6 @@ const std::string k28Umlaut = k28 + "ä";  // 30 bytes in UTF-8: the file keeps 
 const std::string k29 = std::string(29, 'b');
 const std::string k29AndMore = k29 + "x";
 const std::string k20Cp850 = std::string(20, '\x81');
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 const std::string k20Umlauts = Repeat("ü", 20);  // 40 bytes typed, 20 in the file
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"LongUtf8CutBeforeTheUmlaut", "p", k28Umlaut.c_str(), k28Umlaut.c_str(), true},
         AnswerCase{"TypedPast29Bytes", "p", k29.c_str(), k29AndMore.c_str(), true},
         AnswerCase{"Cp850UmlautsPast29Utf8Bytes", "\x81", k20Cp850.c_str(), k20Umlauts.c_str(), true}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AnswerCase>& p) { return std::string(p.param.name); });
 
 TEST_F(QuestionTest, EmptyTableAsksNothing) {
   // Catches a question about an entry that does not exist, or a turn

@@ -1,6 +1,8 @@
 // The turn's random numbers: the sequence every run draws, and the entry a
 // number stands for.
+#include "firstpicks.h"
 #include "match.h"
+#include "startstate.h"
 #include "wordtable.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +11,14 @@ namespace {
 
 TEST(RandomTest, NumbersAfterStartAreTheSameEveryRun) {
   // Catches another generator, a seed other than 1, or a state wider than 32 bits.
-  randomState = RANDOM_START;
+  ResetGame();
   for (ULONG expected : {16838u, 5758u, 10113u, 17515u, 31051u}) EXPECT_EQ(NextRandom(), expected);
 }
 
 TEST(RandomTest, FirstFivePicksOfTenEntries) {
   // Catches a change in how a number becomes an entry (rounding, order of operations).
-  randomState = RANDOM_START;
-  for (LONG expected : {5, 8, 7, 5, 1}) EXPECT_EQ(RandomIndex(10, NextRandom()), expected);
+  ResetGame();
+  for (LONG expected : FIRST_PICKS_OF_TEN) EXPECT_EQ(RandomIndex(10, NextRandom()), expected);
 }
 
 TEST(RandomTest, RandomIndexAtTheEdges) {

@@ -1,6 +1,7 @@
 // Whole turns through the client window procedure and the real dialogs:
 // movement, goals, the choice of the next entry, and the real timers.
 #include "appfixture.h"
+#include "firstpicks.h"
 #include "turnsteps.h"
 
 #include <QElapsedTimer>
@@ -12,7 +13,7 @@
 namespace {
 
 // One entry: in random mode every turn asks it again, so the answer is known.
-const std::string kOneEntry = NumberedEntries(1);
+const std::string ONE_ENTRY = NumberedEntries(1);
 constexpr char RIGHT[] = "a0";
 constexpr PCSZ USER_GOAL_TEXT = "Du hast es geschafft ein Tor zu schießen!!";
 constexpr PCSZ COMPUTER_GOAL_TEXT = "Der Computer hat ein Tor erzielt!";
@@ -58,7 +59,7 @@ TEST_F(TurnTest, EachMoveTickShiftsTheGroupTenPixels) {
       {Reply::Right, {192, 182, 172, 162, 152}},
       {Reply::Wrong, {212, 222, 232, 242, 252}},
   };
-  Load(WriteTempFile("one.dta", kOneEntry));
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
   for (const Case& c : cases) {
     match.playPos = KICK_OFF;
     ModalScript script;
@@ -71,6 +72,24 @@ TEST_F(TurnTest, EachMoveTickShiftsTheGroupTenPixels) {
       EXPECT_EQ(match.playPos.y, KICK_OFF.y);
     }
   }
+}
+
+TEST_F(TurnTest, MoveTicksEvery200MsAndTheTurnEndsAfterOneSecond) {
+  // Catches turn timers started with other periods: with ticks of 250 ms
+  // only four fall in a turn, and the computer needs three wrong answers to
+  // score instead of two.
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
+  ModalScript script;
+  script.Answer(RIGHT);
+  Command(IDM_PLAY);
+  EXPECT_EQ(PmTimerPeriod(client, TID_MOVE), 200u);
+  EXPECT_EQ(PmTimerPeriod(client, TID_TURN_END), 1000u);
+  // The next turn starts both again, at the same periods.
+  script.Answer(RIGHT);
+  Turn(5);
+  EXPECT_EQ(PmTimerPeriod(client, TID_MOVE), 200u);
+  EXPECT_EQ(PmTimerPeriod(client, TID_TURN_END), 1000u);
+  EXPECT_TRUE(script.done());
 }
 
 struct GoalCase {
@@ -90,7 +109,7 @@ TEST_P(GoalTest, TurnsInARowFromKickOff) {
   // Catches goal lines at the wrong place or compared the wrong way, a goal
   // that touches the other side's score, or a group left where it scored.
   const GoalCase& c = GetParam();
-  Load(WriteTempFile("one.dta", kOneEntry));
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
   match.playerScore = 3;
   match.computerScore = 4;
   ModalScript script;
@@ -115,9 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Turn, GoalTest,
                                          GoalCase{"TwoWrong", Reply::Wrong, 5, 2, -1, 0},
                                          GoalCase{"TwoWrongOfFourTicks", Reply::Wrong, 4, 2, 0, 282},
                                          GoalCase{"ThreeWrongOfFourTicks", Reply::Wrong, 4, 3, -1, 0}),
-                         [](const testing::TestParamInfo<GoalCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<GoalCase>& p) { return std::string(p.param.name); });
 
 TEST_F(TurnTest, GoalLinesLieBetweenTheirExactPixels) {
   // Catches a goal line off by one pixel or compared with <= instead of <.
@@ -126,7 +143,7 @@ TEST_F(TurnTest, GoalLinesLieBetweenTheirExactPixels) {
     int goalsFor;  // +1 user, -1 computer, 0 none
   };
   const Case cases[] = {{87, +1}, {88, 0}, {288, 0}, {289, -1}};
-  Load(WriteTempFile("one.dta", kOneEntry));
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
   ModalScript script;
   script.Answer(RIGHT);
   Command(IDM_PLAY);
@@ -147,7 +164,7 @@ TEST_F(TurnTest, GoalLinesLieBetweenTheirExactPixels) {
 
 TEST_F(TurnTest, RightAnswerAfterAWrongOneMovesBack) {
   // Catches a direction taken from an older answer than the latest one.
-  Load(WriteTempFile("one.dta", kOneEntry));
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
   ModalScript script;
   script.Answer("nein");
   Command(IDM_PLAY);
@@ -173,7 +190,7 @@ TEST_F(TurnTest, MoveTickRepaintsAroundTheGroupsOldAndNewPlace) {
       {Reply::Right, 192, {186, 151, 287, 176}},
       {Reply::Wrong, 212, {197, 151, 293, 176}},
   };
-  Load(WriteTempFile("one.dta", kOneEntry));
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
   PaintRecorder paints(PmWidget(client));
   for (const Case& c : cases) {
     match.playPos = KICK_OFF;
@@ -198,7 +215,7 @@ TEST_F(TurnTest, MoveTickRepaintsAroundTheGroupsOldAndNewPlace) {
 TEST_F(TurnTest, GoalRepaintsTheWholeWindowBeforeItsBox) {
   // Catches a goal box shown over a pitch that still has the group at the
   // goal line and the old score.
-  Load(WriteTempFile("one.dta", kOneEntry));
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
   PaintRecorder paints(PmWidget(client));
   const QRegion whole(PmWidget(client)->rect());
   auto paintedWhole = [&] {
@@ -290,7 +307,9 @@ TEST_F(TurnTest, RandomMatchDrawsTheSameEntriesEveryRun) {
     script.Then(AnswerShown(turn % 2 ? Reply::Wrong : Reply::Right, &prompts));
     Turn(5);
   }
-  EXPECT_EQ(prompts, (std::vector<std::string>{"p0", "p5", "p8", "p7", "p5", "p1"}));
+  std::vector<std::string> expected = {"p0"};
+  for (LONG pick : FIRST_PICKS_OF_TEN) expected.push_back("p" + std::to_string(pick));
+  EXPECT_EQ(prompts, expected);
   EXPECT_TRUE(script.done());
 }
 
@@ -344,7 +363,8 @@ TEST_F(TurnTest, PlayDuringTheMovingSecondOpensASecondQuestionOnTop) {
 
   EXPECT_TRUE(timersBehindFirst);
   EXPECT_TRUE(firstOpenUnderSecond);
-  EXPECT_EQ(prompts, (std::vector<std::string>{"p0", "p0", "p5"}));
+  const std::string firstPick = "p" + std::to_string(FIRST_PICKS_OF_TEN[0]);
+  EXPECT_EQ(prompts, (std::vector<std::string>{"p0", "p0", firstPick}));
   EXPECT_EQ(match.playPos.x, 152);
   EXPECT_GE(match.currentIndex, 0);
   EXPECT_LT(match.currentIndex, wordTable.count);
@@ -356,7 +376,7 @@ TEST_F(TurnTest, RealTimersEndTheTurnAfterAboutOneSecond) {
   // Catches real timers that never fire, fire far too early, or a turn end
   // that does not stop the movement.
   PmSetManualTimers(false);
-  Load(WriteTempFile("one.dta", kOneEntry));
+  Load(WriteTempFile("one.dta", ONE_ENTRY));
   QEventLoop loop;
   QElapsedTimer clock;
   bool asked = false;

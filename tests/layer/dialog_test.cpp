@@ -191,11 +191,11 @@ TEST_F(DialogTest, ProcedureDecidesWhetherCancelEndsTheDialog) {
   PmSetModalHook([this](ModalInfo& info) -> std::optional<ULONG> {
     PressKey(info, Qt::Key_Escape);
     EXPECT_FALSE(info.widget->close());
-    QTest::mouseClick(Control(info, DID_CANCEL), Qt::LeftButton);
+    Click(info, DID_CANCEL);
     PmProcessEvents();
     EXPECT_TRUE(info.widget->isVisible());
     EXPECT_EQ(DialogMessages(WM_COMMAND).size(), 3u);
-    QTest::mouseClick(Control(info, DID_OK), Qt::LeftButton);
+    Click(info, DID_OK);
     return std::nullopt;
   });
   EXPECT_EQ(DialogBox(IDD_T_FORM), DID_OK);
@@ -242,10 +242,6 @@ TEST_F(DialogTest, AutoRadioButtonsKeepOneCheckedPerGroup) {
     const auto checked = [&info](ULONG id) {
       return LONGFROMMR(WinSendDlgItemMsg(info.hwnd, id, BM_QUERYCHECK, MPVOID, MPVOID));
     };
-    const auto click = [&info](ULONG id) {
-      QWidget* radio = Control(info, id);
-      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
-    };
     EXPECT_EQ(index(IDC_T_ONE), 0);
     const struct {
       ULONG clicked;
@@ -255,7 +251,7 @@ TEST_F(DialogTest, AutoRadioButtonsKeepOneCheckedPerGroup) {
     };
     for (const auto& step : steps) {
       SCOPED_TRACE(step.clicked);
-      click(step.clicked);
+      Click(info, step.clicked);
       EXPECT_EQ(index(IDC_T_ONE), step.firstGroupIndex);
       EXPECT_EQ(checked(IDC_T_ONE) + checked(IDC_T_TWO) + checked(IDC_T_THREE), 1u);
     }

@@ -3,9 +3,9 @@
 #include "app.h"
 #include "pm.h"
 #include "pmtest.h"
+#include "widgets.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
@@ -56,6 +56,7 @@ void Disc(HPS hps, POINTL centre, LONG radius, ULONG control, FIXED multiplier =
 class GpiTest : public testing::Test {
  protected:
   void SetUp() override {
+    PmResetState();
     hab = WinInitialize(0);
     hmq = WinCreateMsgQueue(hab, 0);
     WinRegisterClass(hab, DRAWING_CLASS, DrawingProc, 0, 0);
@@ -76,8 +77,7 @@ class GpiTest : public testing::Test {
     WinDestroyWindow(frame);
     WinDestroyMsgQueue(hmq);
     PmProcessEvents();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
+    ExpectNoStrayWindows();
   }
 
   // Paints the whole window afresh with this drawing; returns its pixels.

@@ -107,6 +107,7 @@ MRESULT LayerTest::DialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 void LayerTest::SetUp() {
+  PmResetState();
   current = this;
   hab = WinInitialize(0);
   hmq = WinCreateMsgQueue(hab, 0);
@@ -114,8 +115,7 @@ void LayerTest::SetUp() {
 }
 
 void LayerTest::TearDown() {
-  PmSetModalHook(nullptr);
-  PmSetManualTimers(false);
+  PmResetState();
   for (HWND frame : frames) WinDestroyWindow(frame);
   WinDestroyMsgQueue(hmq);
   PmProcessEvents();

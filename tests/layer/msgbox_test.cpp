@@ -81,29 +81,35 @@ TEST_F(MessageBoxTest, StyleGivesButtonsIconAndTheAnswersOfEnterAndEscape) {
   }
 }
 
-TEST_F(MessageBoxTest, AbortRetryIgnoreShowsItsThreeButtons) {
-  // Catches a button set lost for the one style with three answers.
-  PmSetModalHook([](ModalInfo& info) -> std::optional<ULONG> {
-    EXPECT_EQ(ButtonTexts(info.widget),
-              (std::vector<std::string>{"&Ignorieren", "&Wiederholen", "A&bbruch"}));
-    QTest::mouseClick(ButtonWithText(info.widget, "&Ignorieren"), Qt::LeftButton);
-    return std::nullopt;
-  });
-  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "Text", "Titel", 0, MB_ABORTRETRYIGNORE | MB_ERROR),
-            MBID_IGNORE);
-}
-
-TEST_F(MessageBoxTest, ClickingNeinGivesNo) {
-  // Catches a clicked button mapped to the wrong MBID_ value.
-  PmSetModalHook([](ModalInfo& info) -> std::optional<ULONG> {
-    QAbstractButton* no = ButtonWithText(info.widget, "&Nein");
-    EXPECT_NE(no, nullptr);
-    if (no) QTest::mouseClick(no, Qt::LeftButton);
-    return std::nullopt;
-  });
-  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "Willst Du wirklich aufhören?", "Spielen", 0,
-                          MB_YESNO | MB_ICONQUESTION),
-            MBID_NO);
+TEST_F(MessageBoxTest, ClickedButtonGivesItsAnswer) {
+  // Catches a clicked button mapped to the wrong MBID_ value, or the button
+  // set lost for the one style with three answers.
+  const std::vector<std::string> abortRetryIgnore = {"&Ignorieren", "&Wiederholen", "A&bbruch"};
+  const std::vector<std::string> yesNo = {"&Ja", "&Nein"};
+  const struct {
+    ULONG style;
+    const std::vector<std::string>& buttons;  // sorted
+    const char* clicked;
+    ULONG answer;
+  } cases[] = {
+      {MB_ABORTRETRYIGNORE | MB_ERROR, abortRetryIgnore, "&Ignorieren", MBID_IGNORE},
+      {MB_ABORTRETRYIGNORE | MB_ERROR, abortRetryIgnore, "A&bbruch", MBID_ABORT},
+      {MB_ABORTRETRYIGNORE | MB_ERROR, abortRetryIgnore, "&Wiederholen", MBID_RETRY},
+      {MB_YESNO | MB_ICONQUESTION, yesNo, "&Nein", MBID_NO},
+      {MB_YESNO | MB_ICONQUESTION, yesNo, "&Ja", MBID_YES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << c.style << ", " << c.clicked);
+    PmSetModalHook([&c](ModalInfo& info) -> std::optional<ULONG> {
+      EXPECT_EQ(ButtonTexts(info.widget), c.buttons);
+      QAbstractButton* button = ButtonWithText(info.widget, c.clicked);
+      EXPECT_NE(button, nullptr);
+      if (!button) return MBID_ERROR;
+      QTest::mouseClick(button, Qt::LeftButton);
+      return std::nullopt;
+    });
+    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "Text", "Titel", 0, c.style), c.answer);
+  }
 }
 
 TEST_F(MessageBoxTest, TextAndTitleShowAsGivenOverTheOwnersWindow) {

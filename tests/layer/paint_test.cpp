@@ -23,10 +23,6 @@ void FillWindow(HPS hps, LONG colour) {
   GpiFullArc(hps, DRO_FILL, MAKEFIXED(1, 0));
 }
 
-bool Inside(const RECTL& r, LONG x, LONG y) {
-  return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop;
-}
-
 class PaintTest : public LayerTest {
  protected:
   void SetUp() override {

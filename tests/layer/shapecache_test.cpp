@@ -119,6 +119,26 @@ TEST(ShapeKeyTest, NumbersAreKeptToASubPixelAndRoundedAlike) {
   }
 }
 
+TEST(ShapeKeyTest, AKeyFollowedByZerosIsAnotherKey) {
+  // Catches keys compared or hashed without their count: a path with one
+  // more point at the bounds' corner (0, 0) would be drawn from the kept
+  // image of the shorter path.
+  ShapeKey shorter, longer;
+  for (double v : {1.0, 2.5, 3.0}) {
+    shorter.Add(v);
+    longer.Add(v);
+  }
+  longer.Add(0);
+  longer.Add(0);
+  EXPECT_FALSE(shorter == longer);
+  EXPECT_FALSE(longer == shorter);
+  EXPECT_NE(shorter.Hash(), longer.Hash());
+  ShapeKey same;
+  for (double v : {1.0, 2.5, 3.0}) same.Add(v);
+  EXPECT_TRUE(shorter == same);
+  EXPECT_EQ(shorter.Hash(), same.Hash());
+}
+
 TEST(ShapeKeyTest, NumbersBeyondTheKeyMakeItFull) {
   // A key that cannot hold a number must not stand for a shape: such a shape
   // is drawn directly.

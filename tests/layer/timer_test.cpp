@@ -13,15 +13,18 @@ class TimerTest : public LayerTest {};
 
 TEST_F(TimerTest, ManualTimersFireOnlyWhileRunning) {
   // Catches a timer message with the wrong id, a restart that doubles a
-  // timer, or a stop that leaves it running.
+  // timer or keeps its old period, or a stop that leaves it running.
   PmSetManualTimers(true);
   HWND client = NULLHANDLE;
   CreateFrame(FCF_TITLEBAR, &client);
   EXPECT_FALSE(PmFireTimer(client, 5));
+  EXPECT_EQ(PmTimerPeriod(client, 5), 0u);
 
-  EXPECT_EQ(WinStartTimer(hab, client, 5, 200), 5u);
+  EXPECT_EQ(WinStartTimer(hab, client, 5, 300), 5u);
   EXPECT_EQ(WinStartTimer(hab, client, 0x1234, 1000), 0x1234u);
   EXPECT_EQ(WinStartTimer(hab, client, 5, 200), 5u);  // a restart, still one timer
+  EXPECT_EQ(PmTimerPeriod(client, 5), 200u);
+  EXPECT_EQ(PmTimerPeriod(client, 0x1234), 1000u);
   EXPECT_TRUE(PmFireTimer(client, 5));
   EXPECT_TRUE(PmFireTimer(client, 0x1234));
   EXPECT_EQ(FirstParams(ClientMessages(WM_TIMER)), (std::vector<ULONG>{5, 0x1234}));
@@ -29,6 +32,7 @@ TEST_F(TimerTest, ManualTimersFireOnlyWhileRunning) {
 
   EXPECT_TRUE(WinStopTimer(hab, client, 5));
   EXPECT_FALSE(PmTimerRunning(client, 5));
+  EXPECT_EQ(PmTimerPeriod(client, 5), 0u);
   EXPECT_FALSE(PmFireTimer(client, 5));
   EXPECT_FALSE(WinStopTimer(hab, client, 5));
   EXPECT_TRUE(PmTimerRunning(client, 0x1234));

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QString>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -19,7 +20,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -29,8 +29,8 @@
 
 namespace {
 
-const std::string kThreeEntries = "p0|w0#a0\r\np1|w1#a1\r\np2|w2#a2\r\n";
-const std::string kOpenFailedText =
+const std::string THREE_ENTRIES = "p0|w0#a0\r\np1|w1#a1\r\np2|w2#a2\r\n";
+const std::string OPEN_FAILED_TEXT =
     "Datei konnte nicht geöffnet werden.\nPrüfe die Dateiattribute oder Datei wird schon benutzt.";
 
 bool PlayEnabled() {
@@ -51,7 +51,7 @@ std::string CanonicalFolder(const QString& folder) { return QDir(folder).canonic
 void ExpectOpenErrorBox(const SeenModal& box) {
   EXPECT_EQ(box.kind, ModalKind::MessageBox);
   EXPECT_EQ(box.title, "Fehler");
-  EXPECT_EQ(box.text, kOpenFailedText);
+  EXPECT_EQ(box.text, OPEN_FAILED_TEXT);
   EXPECT_EQ(box.style, MB_OK | MB_ERROR);
 }
 
@@ -101,7 +101,7 @@ class LoadTest : public AppFixture {
   // Loads three entries, moves the match on to entry 2, then loads a file
   // that cannot be read as words and checks that only the index went back.
   void ExpectOpenFailureKeepsWords(const std::string& path) {
-    Load(WriteTempFile("three.dta", kThreeEntries));
+    Load(WriteTempFile("three.dta", THREE_ENTRIES));
     match.currentIndex = 2;
     ModalScript script;
     script.File(path).Box();
@@ -115,29 +115,16 @@ class LoadTest : public AppFixture {
   }
 };
 
-// The name kept between loads is empty only in a process that never loaded,
-// so this runs in a fresh one: the threadsafe death test style starts the
-// test program anew for it.
-class FirstLoadDeathTest : public AppFixture {};
-
-TEST_F(FirstLoadDeathTest, CancelShowsTheOpenErrorAndPlayStaysDisabled) {
+TEST_F(LoadTest, CancelBeforeAnyLoadShowsTheOpenErrorAndPlayStaysDisabled) {
   // Catches a cancelled first dialog that shows no box, a wrong box, or enables play with nothing loaded.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        ModalScript script;
-        script.CancelFile().Box();
-        Command(IDM_LOAD);
-        EXPECT_TRUE(script.done());
-        EXPECT_EQ(script.seen().size(), 2u);
-        if (script.seen().size() == 2) ExpectOpenErrorBox(script.seen()[1]);
-        EXPECT_FALSE(PlayEnabled());
-        EXPECT_EQ(wordTable.count, 0);
-        // Quick exit: the window and the application are still alive here.
-        std::fflush(nullptr);
-        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-      },
-      testing::ExitedWithCode(0), "");
+  ModalScript script;
+  script.CancelFile().Box();
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  ASSERT_EQ(script.seen().size(), 2u);
+  ExpectOpenErrorBox(script.seen()[1]);
+  EXPECT_FALSE(PlayEnabled());
+  EXPECT_EQ(wordTable.count, 0);
 }
 
 TEST_F(LoadTest, CancelAfterALoadReadsTheSameFileAgain) {
@@ -195,11 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenFailure{"Fifo", MakeFifo},  // without a writer: the test ending shows it did not wait
                     OpenFailure{"Socket", MakeSocket},
                     OpenFailure{"Device", [] { return std::string("/dev/null"); }}),
-    [](const testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OpenFailure>& p) { return std::string(p.param.name); });
 
 TEST_F(LoadTest, UnreadableFileShowsTheOpenErrorAndKeepsTheEarlierWords) {
   // Catches a file the user may not read being treated unlike a missing one.
-  FreshPath("unreadable.dta");  // a repeated run finds it with mode 000
   const std::string path = WriteTempFile("unreadable.dta", "x|y#z\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
   PermissionChecks checks;
@@ -244,7 +230,7 @@ TEST_F(LoadTest, OnlyTheFirst4096BytesAreScanned) {
 
 TEST_F(LoadTest, SecondFileEmptiesEveryEntryOfTheFirst) {
   // Catches entries of the first file surviving past the second file's count.
-  Load(WriteTempFile("three.dta", kThreeEntries));
+  Load(WriteTempFile("three.dta", THREE_ENTRIES));
   Load(WriteTempFile("one.dta", "q|v#b\r\n"));
   EXPECT_EQ(wordTable.count, 1);
   ExpectEntry(0, "q", "v", "b");
@@ -277,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Files, NoRecordTest,
 
 TEST_F(LoadTest, LoadDuringAMatchKeepsScoresAndPositionAndRestartsTheEntries) {
   // Catches a load that resets the match, moves the group, repaints, or keeps asking from the old index.
-  Load(WriteTempFile("three.dta", kThreeEntries));
+  Load(WriteTempFile("three.dta", THREE_ENTRIES));
   match.playerScore = 3;
   match.computerScore = 1;
   match.currentIndex = 1;
@@ -307,7 +293,7 @@ TEST_F(LoadTest, LoadDuringAMatchKeepsScoresAndPositionAndRestartsTheEntries) {
 
 TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
   // Catches a dialog with Qt's default title or button, a lost "*.dta" filter, or untranslated texts.
-  const std::string path = WriteTempFile("look.dta", kThreeEntries);
+  const std::string path = WriteTempFile("look.dta", THREE_ENTRIES);
   ModalScript script;
   script.Then([&path](ModalInfo& info) -> std::optional<ULONG> {
     auto* dialog = qobject_cast<QFileDialog*>(info.widget);
@@ -336,8 +322,8 @@ TEST_F(LoadTest, FileDialogOpensInTheFolderOfTheLastFileChosen) {
   // Catches a dialog that forgets the folder chosen before and opens in the working folder.
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder() + "/first")));
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder() + "/second")));
-  const std::string firstFile = WriteTempFile("first/a.dta", kThreeEntries);
-  const std::string secondFile = WriteTempFile("second/b.dta", kThreeEntries);
+  const std::string firstFile = WriteTempFile("first/a.dta", THREE_ENTRIES);
+  const std::string secondFile = WriteTempFile("second/b.dta", THREE_ENTRIES);
   std::vector<std::string> shown;
   const auto noteFolder = [&shown](const std::string& answer) {
     return [&shown, answer](ModalInfo& info) -> std::optional<ULONG> {
@@ -358,6 +344,45 @@ TEST_F(LoadTest, FileDialogOpensInTheFolderOfTheLastFileChosen) {
       CanonicalFolder(QFileInfo(QString::fromStdString(firstFile)).path()),
       CanonicalFolder(QFileInfo(QString::fromStdString(secondFile)).path())};
   EXPECT_EQ(shown, expected);
+}
+
+TEST_F(LoadTest, FileDialogOffersTheProgramsWordListsAndStartsThereWhenHereHasNone) {
+  // Catches word lists the user cannot find from the dialog, and a dialog
+  // that leaves a folder holding word files for the lists.
+  const std::string lists = TempFolder() + "/wortlisten";
+  const std::string empty = TempFolder() + "/leer";
+  const std::string withFiles = TempFolder() + "/mit";
+  for (const std::string& folder : {lists, empty, withFiles})
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+  WriteTempFile("wortlisten/tiere.dta", THREE_ENTRIES);
+  WriteTempFile("mit/eigene.dta", THREE_ENTRIES);
+  PmProgram program = ZebrolinProgram();
+  program.fileDialogPlace = lists.c_str();
+  WinInitialize(0, program);
+  const QString before = QDir::currentPath();
+
+  for (const std::string& here : {empty, withFiles}) {
+    SCOPED_TRACE(here);
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(here)));
+    std::string shown;
+    bool offered = false;
+    ModalScript script;
+    script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+      if (auto* dialog = qobject_cast<QFileDialog*>(info.widget)) {
+        shown = CanonicalFolder(dialog->directory().absolutePath());
+        for (const QUrl& url : dialog->sidebarUrls())
+          offered |= CanonicalFolder(url.toLocalFile()) == CanonicalFolder(QString::fromStdString(lists));
+      }
+      return DID_CANCEL;
+    });
+    script.Box();
+    Command(IDM_LOAD);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(shown, CanonicalFolder(QString::fromStdString(here == empty ? lists : here)));
+  }
+  QDir::setCurrent(before);
+  WinInitialize(0, ZebrolinProgram());
 }
 
 struct EncodedFile {
@@ -399,7 +424,7 @@ TEST_F(LoadTest, Utf8FileCutInsideACharacterStaysUtf8) {
 
 TEST_F(LoadTest, NameWithSpacesAndUmlautsLoads) {
   // Catches a file name mangled between the dialog and the open.
-  Load(WriteTempFile("Wörter für Übungen.dta", kThreeEntries));
+  Load(WriteTempFile("Wörter für Übungen.dta", THREE_ENTRIES));
   ExpectThreeEntries();
   EXPECT_TRUE(PlayEnabled());
 }

@@ -2,14 +2,11 @@
 // that change nothing outside the area they were asked for.
 #include "appfixture.h"
 #include "view.h"
+#include "widgets.h"
 
 namespace {
 
 class RepaintTest : public AppFixture {};
-
-bool Inside(const RECTL& r, LONG x, LONG y) {
-  return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop;
-}
 
 TEST_F(RepaintTest, MoveTicksLeaveNoTraceWhereTheGroupStood) {
   // Catches a move box that misses part of the group's old place, so a

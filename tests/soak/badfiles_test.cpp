@@ -2,6 +2,7 @@
 // and then played for a few turns.
 #include "appfixture.h"
 #include "autoplayer.h"
+#include "repeat.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,12 +22,6 @@ struct BadFile {
 };
 
 void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
-
-std::string Repeat(const std::string& s, std::size_t times) {
-  std::string out;
-  for (std::size_t i = 0; i < times; ++i) out += s;
-  return out;
-}
 
 std::string Random(std::size_t n) {
   std::mt19937 rng(4711);
@@ -131,8 +126,6 @@ TEST_P(BadFileTest, LoadsAndPlaysWithoutHarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(BadFiles()),
-                         [](const testing::TestParamInfo<BadFile>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 
 }  // namespace

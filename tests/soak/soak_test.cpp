@@ -23,7 +23,7 @@ long ResidentKilobytes() {
 
 // Sanitizer builds keep freed memory in quarantine, so their resident size
 // says nothing about leaks; LeakSanitizer watches those instead.
-constexpr bool kMeasuresMemory =
+constexpr bool MEASURES_MEMORY =
 #if defined(__SANITIZE_ADDRESS__)
     false;
 #else
@@ -84,7 +84,7 @@ TEST_F(SoakTest, TenThousandTurnsLeaveNoTrace) {
   EXPECT_GT(player.Count("Du hast es geschafft ein Tor zu schießen!!") +
                 player.Count("Der Computer hat ein Tor erzielt!"),
             0);
-  if (kMeasuresMemory) {
+  if (MEASURES_MEMORY) {
     EXPECT_LE(last - settled, 1024);
   }
 }

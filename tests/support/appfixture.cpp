@@ -1,20 +1,26 @@
 #include "appfixture.h"
 
-#include "loadcommand.h"
+#include "startstate.h"
 #include "widgets.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <fstream>
+#include <memory>
+
+namespace {
+
+// The running test's temporary folder, removed with all it holds when the
+// test ends (or, for a test without the fixture, when the process does).
+std::unique_ptr<QTemporaryDir> testFolder;
+
+}  // namespace
 
 void AppFixture::SetUp() {
-  match = INITIAL_MATCH;
-  randomState = RANDOM_START;
-  EmptyWordTable(wordTable);
-  wordTable.count = 0;
-  wordTableEncoding = TextEncoding::Utf8;
+  ResetGame();
+  PmResetState();
   hab = WinInitialize(0, ZebrolinProgram());
   hmq = WinCreateMsgQueue(hab, 0);
   PmSetManualTimers(true);
@@ -27,9 +33,10 @@ void AppFixture::TearDown() {
   PmSetModalHook(nullptr);
   WinDestroyWindow(frame);
   WinDestroyMsgQueue(hmq);
-  PmSetManualTimers(false);
+  PmResetState();
   PmProcessEvents();
   ExpectNoStrayWindows();
+  testFolder.reset();
 }
 
 void AppFixture::Command(USHORT id) {
@@ -54,10 +61,11 @@ bool AppFixture::TimersRunning() const {
 }
 
 std::string TempFolder() {
-  const QString dir =
-      QDir::tempPath() + "/zebrolin-tests-" + QString::number(QCoreApplication::applicationPid());
-  QDir().mkpath(dir);
-  return dir.toStdString();
+  if (!testFolder) {
+    testFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/zebrolin-tests-XXXXXX");
+    EXPECT_TRUE(testFolder->isValid()) << testFolder->errorString().toStdString();
+  }
+  return testFolder->path().toStdString();
 }
 
 std::string WriteTempFile(const std::string& name, const std::string& bytes) {

@@ -32,7 +32,8 @@ class AppFixture : public testing::Test {
   HWND client = NULLHANDLE;
 };
 
-// The test's temporary folder, made when first asked for.
+// The test's own temporary folder, made when first asked for and removed
+// with everything in it when the test ends.
 std::string TempFolder();
 // Writes bytes to a new file in the test's temporary folder; returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -70,6 +71,13 @@ std::optional<ULONG> ModalScript::Handle(ModalInfo& info) {
 }
 
 QWidget* Control(const ModalInfo& info, ULONG id) { return PmWidget(WinWindowFromID(info.hwnd, id)); }
+
+void Click(const ModalInfo& info, ULONG id) {
+  QWidget* w = Control(info, id);
+  ASSERT_NE(w, nullptr) << "control " << id;
+  const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
 
 namespace {
 QWidget* FocusTarget(ModalInfo& info) {

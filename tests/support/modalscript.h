@@ -52,6 +52,9 @@ class ModalScript {
 
 // The widget of a control of a live dialog.
 QWidget* Control(const ModalInfo& info, ULONG id);
+// Clicks a control of a live dialog with the mouse: a radio button on its
+// round mark, any other control in its middle.
+void Click(const ModalInfo& info, ULONG id);
 
 // Types into the focused widget of a live dialog and presses a key there,
 // as a user would.

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
   testing::InitGoogleTest(&argc, argv);
-  HAB hab = WinInitialize(0, ZebrolinProgram());
+  hab = WinInitialize(0, ZebrolinProgram());
   const int result = RUN_ALL_TESTS();
   WinTerminate(hab);
   return result;

@@ -57,6 +57,10 @@ void ExpectNoStrayWindows() {
     EXPECT_FALSE(w->isVisible()) << "stray window: " << w->windowTitle().toStdString();
 }
 
+bool Inside(const RECTL& r, LONG x, LONG y) {
+  return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop;
+}
+
 PaintRecorder::PaintRecorder(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
 
 PaintRecorder::~PaintRecorder() {

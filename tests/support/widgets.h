@@ -25,6 +25,9 @@ QImage ShownPixels(HWND hwnd);
 bool MakeActive(HWND frame);
 // Fails the test for every top-level window still visible.
 void ExpectNoStrayWindows();
+// Whether the pixel (x, y), counted from the lower left, lies in a lower-left
+// rectangle, whose right and top edges lie outside it.
+bool Inside(const RECTL& r, LONG x, LONG y);
 
 // Records the area of every paint a widget gets while the recorder lives.
 class PaintRecorder : public QObject {

@@ -106,8 +106,8 @@ TEST_P(ExampleFileTest, EncodingIsTheOneItsNameSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleFileTest, testing::ValuesIn(ExampleFiles()),
-                         [](const testing::TestParamInfo<fs::path>& info) {
-                           std::string name = info.param.stem().string();
+                         [](const testing::TestParamInfo<fs::path>& p) {
+                           std::string name = p.param.stem().string();
                            std::replace_if(
                                name.begin(), name.end(),
                                [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

@@ -1,6 +1,8 @@
 // The word table's emptying and the scan of word file bytes into entries.
 #include "wordtable.h"
 
+#include "repeat.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,12 +29,6 @@ std::ostream& operator<<(std::ostream& os, const Texts& t) {
 }
 
 Texts TextsOf(const WordEntry& e) { return {e.prompt, e.word, e.answer}; }
-
-std::string Rep(const std::string& s, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += s;
-  return out;
-}
 
 constexpr std::size_t ALL = static_cast<std::size_t>(-1);
 
@@ -78,17 +74,20 @@ std::vector<ScanCase> ScanCases() {
       // Delimiters lying in the buffer past n must not be seen.
       {"HashPastEndIsNotSeen", "p|w#a\r\nq|#\r\n", 1, {{"p", "w", "a"}, {"q", "", ""}}, 9},
       {"CrPastEndIsNotSeen", "p|w#\r\n", 0, {{"p", "w", ""}}, 4},
-      {"LongPromptCutAndNoSpill", Rep("x", 45) + "|w#a\r\nq|v#b\r\n", 2, {{X39, "w", "a"}, {"q", "v", "b"}}},
-      {"LongWordCut", "p|" + Rep("y", 60) + "#a\r\n", 1, {{"p", Rep("y", 49), "a"}}},
-      {"LongAnswerCut", "p|w#" + Rep("z", 40) + "\r\n", 1, {{"p", "w", Rep("z", 29)}}},
+      {"LongPromptCutAndNoSpill",
+       Repeat("x", 45) + "|w#a\r\nq|v#b\r\n",
+       2,
+       {{X39, "w", "a"}, {"q", "v", "b"}}},
+      {"LongWordCut", "p|" + Repeat("y", 60) + "#a\r\n", 1, {{"p", Repeat("y", 49), "a"}}},
+      {"LongAnswerCut", "p|w#" + Repeat("z", 40) + "\r\n", 1, {{"p", "w", Repeat("z", 29)}}},
       {"PiecesFillFieldThenCut",
-       Rep("x", 30) + "|" + Rep("y", 30) + "|w#a\r\n",
+       Repeat("x", 30) + "|" + Repeat("y", 30) + "|w#a\r\n",
        1,
-       {{Rep("x", 30) + Rep("y", 9), "w", "a"}}},
-      {"Utf8PromptCutBeforeCharacter", Rep("ü", 20) + "|w#a\r\n", 1, {{Rep("ü", 19), "w", "a"}}},
-      {"Utf8WordCutBeforeCharacter", "p|" + Rep("€", 17) + "#a\r\n", 1, {{"p", Rep("€", 16), "a"}}},
-      {"Utf8AnswerCutBeforeCharacter", "p|w#" + Rep("ß", 15) + "\r\n", 1, {{"p", "w", Rep("ß", 14)}}},
-      {"Utf8CutFieldTakesNoMore", Rep("ü", 20) + "|x|w#a\r\n", 1, {{Rep("ü", 19), "w", "a"}}},
+       {{Repeat("x", 30) + Repeat("y", 9), "w", "a"}}},
+      {"Utf8PromptCutBeforeCharacter", Repeat("ü", 20) + "|w#a\r\n", 1, {{Repeat("ü", 19), "w", "a"}}},
+      {"Utf8WordCutBeforeCharacter", "p|" + Repeat("€", 17) + "#a\r\n", 1, {{"p", Repeat("€", 16), "a"}}},
+      {"Utf8AnswerCutBeforeCharacter", "p|w#" + Repeat("ß", 15) + "\r\n", 1, {{"p", "w", Repeat("ß", 14)}}},
+      {"Utf8CutFieldTakesNoMore", Repeat("ü", 20) + "|x|w#a\r\n", 1, {{Repeat("ü", 19), "w", "a"}}},
       // The byte skipped after a CR can be the start of a UTF-8 character.
       {"Utf8LineStartingInsideCharacter",
        "p|w#a\rÜbung|v#b\r\n",
@@ -98,16 +97,16 @@ std::vector<ScanCase> ScanCases() {
          "bung",
          "v", "b"}}},
       {"Utf8CutAfterStrayByteKeepsCharactersWhole",
-       "a\rÜx" + Rep("ü", 25) + "|w#z\r\n",
+       "a\rÜx" + Repeat("ü", 25) + "|w#z\r\n",
        2,
-       {{"", "", "a"}, {"\x9Cx" + Rep("ü", 18), "w", "z"}}},
+       {{"", "", "a"}, {"\x9Cx" + Repeat("ü", 18), "w", "z"}}},
       // 0x81 is ü in code page 850 and a stray continuation byte in UTF-8.
-      {"Cp850PromptCutAtByteLimit", Rep("\x81", 45) + "|w#a\r\n", 1, {{Rep("\x81", 39), "w", "a"}}},
+      {"Cp850PromptCutAtByteLimit", Repeat("\x81", 45) + "|w#a\r\n", 1, {{Repeat("\x81", 39), "w", "a"}}},
       // The CR is byte 4095, the last one read; the record after it is not read.
-      {"RecordEndingAtLastByteReadCounts", Rep("x", 4091) + "|w#a\r\nq|v#b\r\n", 1, {{X39, "w", "a"}}},
-      {"RecordWhoseCrIsPastTheLimitIsLost", Rep("x", 4092) + "|w#a\r\n", 0, {{X39, "w", ""}}},
+      {"RecordEndingAtLastByteReadCounts", Repeat("x", 4091) + "|w#a\r\nq|v#b\r\n", 1, {{X39, "w", "a"}}},
+      {"RecordWhoseCrIsPastTheLimitIsLost", Repeat("x", 4092) + "|w#a\r\n", 0, {{X39, "w", ""}}},
       // Bytes 4096 and on are not read even when more are handed over.
-      {"BytesPastTheLimitAreNotRead", Rep("x", 4095) + "|#\r\n", 0, {{X39, "", ""}}},
+      {"BytesPastTheLimitAreNotRead", Repeat("x", 4095) + "|#\r\n", 0, {{X39, "", ""}}},
   };
 }
 
@@ -134,7 +133,7 @@ TEST_P(ScanTest, GivesEntriesAndCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScanTest, testing::ValuesIn(ScanCases()),
-                         [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ScanCase>& p) { return p.param.name; });
 
 TEST(WordTableTest, EmptyingClearsEveryFieldButNotCount) {
   // Catches an emptying that misses an entry or a field, or that resets
@@ -163,7 +162,7 @@ TEST(WordTableTest, RecordsPastTheLastEntryAreDropped) {
   auto g = std::make_unique<Guarded>();
   std::memset(g.get(), 0, sizeof(Guarded));
   // 1100 three-byte records, then text closed by delimiters after them.
-  const std::string bytes = Rep("a\r\n", 1100) + "pppp|wwww#aaaa";
+  const std::string bytes = Repeat("a\r\n", 1100) + "pppp|wwww#aaaa";
   ASSERT_LE(bytes.size(), static_cast<std::size_t>(READ_LIMIT));
 
   ScanWordFile(g->table, bytes.data(), bytes.size());
