@@ -60,8 +60,10 @@ installing=1
 "${apt[@]}" install --no-install-recommends "$deb" >/dev/null
 note_added
 echo "brought in: $(echo "$added" | wc -l) packages"
-for f in /usr/bin/zebrolin /usr/share/applications/zebrolin.desktop \
-         /usr/share/icons/hicolor/32x32/apps/zebrolin.png /usr/share/icons/hicolor/scalable/apps/zebrolin.svg; do
+for f in /usr/bin/zebrolin /usr/bin/zebrolin-liste /usr/share/applications/zebrolin.desktop \
+         /usr/share/icons/hicolor/32x32/apps/zebrolin.png /usr/share/icons/hicolor/scalable/apps/zebrolin.svg \
+         /usr/share/zebrolin/wortlisten/englisch.dta /usr/share/man/man1/zebrolin-liste.1.gz \
+         /usr/share/metainfo/de.zebrolin.Zebrolin.metainfo.xml; do
   [ -e "$f" ] || { echo "not installed: $f"; exit 1; }
 done
 
