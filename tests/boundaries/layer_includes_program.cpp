@@ -1,0 +1,2 @@
+// Must not compile: the layer knows nothing of the program's code.
+#include "wordtable.h"

@@ -1,0 +1,2 @@
+// Must not compile: the word code builds without Qt.
+#include <QString>
