@@ -1,10 +1,9 @@
 // Zebrolin's command line: `zebrolin [DATEI.dta]`, `--help`, `--version`.
+// Read by hand rather than with Qt's parser: the shell sees nothing of Qt,
+// and three options need no more.
 #include "commandline.h"
 
 #include "version.h"
-
-#include <QCommandLineParser>
-#include <QStringList>
 
 #include <cstdio>
 
@@ -20,54 +19,44 @@ constexpr const char* HELP =
     "  -h, --help     diese Hilfe zeigen\n"
     "      --version  die Version zeigen\n";
 
-// The file name's bytes as given, which need not be text in the locale's
-// encoding: the one argument that is not an option (or follows "--").
-std::string RawFileArgument(int argc, char** argv) {
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (!optionsEnded && argument == "--") {
-      optionsEnded = true;
-    } else if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-      return argument;
-    }
-  }
-  return std::string();
+CommandLine UsageError(const std::string& error) {
+  CommandLine line;
+  line.action = CommandLine::Action::UsageError;
+  line.error = error;
+  return line;
 }
 
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version(QStringLiteral("version"));
-  parser.addOption(help);
-  parser.addOption(version);
-  parser.addPositionalArgument(QStringLiteral("datei"), QString());
-
   CommandLine line;
-  if (!parser.parse(arguments)) {
-    line.action = CommandLine::Action::UsageError;
-    const QStringList unknown = parser.unknownOptionNames();
-    // Qt names an unknown option without its dashes.
-    const std::string name = unknown.isEmpty() ? std::string() : unknown.front().toStdString();
-    const std::string dashes = name.size() == 1 ? "-" : "--";
-    line.error =
-        unknown.isEmpty() ? parser.errorText().toStdString() : "unbekannte Option „" + dashes + name + "“";
-  } else if (parser.isSet(help)) {
-    line.action = CommandLine::Action::Help;
-  } else if (parser.isSet(version)) {
-    line.action = CommandLine::Action::Version;
-  } else if (parser.positionalArguments().size() > 1) {
-    line.action = CommandLine::Action::UsageError;
-    line.error = "nur eine Wortdatei auf einmal";
-  } else if (!parser.positionalArguments().isEmpty()) {
-    line.file = RawFileArgument(argc, argv);
+  bool help = false;
+  bool version = false;
+  bool optionsEnded = false;
+  int files = 0;
+  for (int i = 1; i < argc; ++i) {
+    // A file name's bytes stay as given: they need not be text in the
+    // locale's encoding.
+    const std::string argument = argv[i];
+    const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
+    if (!isOption) {
+      if (++files > 1) return UsageError("nur eine Wortdatei auf einmal");
+      line.file = argument;
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "-h" || argument == "--help") {
+      help = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else {
+      return UsageError("unbekannte Option „" + argument + "“");
+    }
   }
+  if (files == 1 && line.file.empty()) return UsageError("leerer Dateiname");
+  if (help)
+    line.action = CommandLine::Action::Help;
+  else if (version)
+    line.action = CommandLine::Action::Version;
   return line;
 }
 

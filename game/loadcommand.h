@@ -1,4 +1,5 @@
-// The load command: a word file chosen in the open dialog fills the table.
+// The load command: a word file chosen in the open dialog, or named at
+// start, fills the table.
 #pragma once
 
 #include "pm.h"

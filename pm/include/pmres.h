@@ -91,7 +91,8 @@ struct PmProgram {
   PCSZ allFilesFilter = "All files (*)";  // the file dialog's catch-all filter
   // A folder of the program's own files to open: the file dialog offers it
   // in its side bar, and starts there when the current folder has no file
-  // of the kind asked for. Null, or a folder that is not there: none.
+  // of the kind asked for. A relative path is taken from the folder of the
+  // executable. Null, or a folder that is not there: none.
   PCSZ fileDialogPlace = nullptr;
   // The module a null module handle names; null: the program has none.
   const ResourceModule* resources = nullptr;

@@ -3,6 +3,7 @@
 #include "pmwindow.h"
 #include "remembered.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,8 +19,9 @@ QString lastFolder;
 // The program's own folder of files to open, when it is there.
 QString ProgramPlace() {
   if (!Program().fileDialogPlace) return QString();
-  const QFileInfo place(QString::fromUtf8(Program().fileDialogPlace));
-  return place.isDir() ? place.absoluteFilePath() : QString();
+  const QDir executableFolder(QCoreApplication::applicationDirPath());
+  const QFileInfo place(executableFolder.filePath(QString::fromUtf8(Program().fileDialogPlace)));
+  return place.isDir() ? place.canonicalFilePath() : QString();
 }
 
 bool HasFileLike(const QString& folder, const QString& pattern) {

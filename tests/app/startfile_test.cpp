@@ -73,6 +73,9 @@ TEST(CommandLineTest, ArgumentsGiveTheirAction) {
       {{"zebrolin", "--version"}, Action::Version, ""},
       {{"zebrolin", "--gibtsnicht"}, Action::UsageError, ""},
       {{"zebrolin", "-x", "liste.dta"}, Action::UsageError, ""},
+      {{"zebrolin", "--help=1"}, Action::UsageError, ""},
+      {{"zebrolin", ""}, Action::UsageError, ""},
+      {{"zebrolin", "-"}, Action::Play, "-"},
       {{"zebrolin", "a.dta", "b.dta"}, Action::UsageError, ""},
   };
   for (const Case& c : cases) {
@@ -103,6 +106,10 @@ ProgramRun RunProgram(const QStringList& arguments) {
 TEST(CommandLineTest, TheProgramAnswersInGermanAndExitsAsTheConventionsSay) {
   // Catches an unknown option that starts the game or exits 0, and help or
   // version texts that are missing or not German.
+  const ProgramRun single = RunProgram({"-abc"});
+  EXPECT_EQ(single.status, 2);
+  EXPECT_TRUE(single.err.contains(QStringLiteral("unbekannte Option „-abc“"))) << single.err.toStdString();
+
   const ProgramRun wrong = RunProgram({"--gibtsnicht"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_TRUE(wrong.out.isEmpty());

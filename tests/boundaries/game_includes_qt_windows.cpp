@@ -1,2 +1,2 @@
 // Must not compile: only the layer knows Qt's window classes.
-#include <QWidget>
+#include <QtWidgets/QWidget>

@@ -359,7 +359,14 @@ TEST_F(LoadTest, FileDialogOffersTheProgramsWordListsAndStartsThereWhenHereHasNo
   PmProgram program = ZebrolinProgram();
   program.fileDialogPlace = lists.c_str();
   WinInitialize(0, program);
-  const QString before = QDir::currentPath();
+  // Put back however the test ends.
+  struct Restore {
+    QString folder = QDir::currentPath();
+    ~Restore() {
+      QDir::setCurrent(folder);
+      WinInitialize(0, TestProgram());
+    }
+  } restore;
 
   for (const std::string& here : {empty, withFiles}) {
     SCOPED_TRACE(here);
@@ -381,8 +388,6 @@ TEST_F(LoadTest, FileDialogOffersTheProgramsWordListsAndStartsThereWhenHereHasNo
     EXPECT_TRUE(offered);
     EXPECT_EQ(shown, CanonicalFolder(QString::fromStdString(here == empty ? lists : here)));
   }
-  QDir::setCurrent(before);
-  WinInitialize(0, ZebrolinProgram());
 }
 
 struct EncodedFile {

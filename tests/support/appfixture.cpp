@@ -21,7 +21,7 @@ std::unique_ptr<QTemporaryDir> testFolder;
 void AppFixture::SetUp() {
   ResetGame();
   PmResetState();
-  hab = WinInitialize(0, ZebrolinProgram());
+  hab = WinInitialize(0, TestProgram());
   hmq = WinCreateMsgQueue(hab, 0);
   PmSetManualTimers(true);
   frame = CreateMainWindow(&client);
@@ -77,4 +77,13 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
 void AppFixture::RepaintAll() {
   WinInvalidateRect(client, nullptr, TRUE);
   PmProcessEvents();
+}
+
+const PmProgram& TestProgram() {
+  static const PmProgram program = [] {
+    PmProgram p = ZebrolinProgram();
+    p.fileDialogPlace = nullptr;
+    return p;
+  }();
+  return program;
 }

@@ -35,5 +35,9 @@ class AppFixture : public testing::Test {
 // The test's own temporary folder, made when first asked for and removed
 // with everything in it when the test ends.
 std::string TempFolder();
+
+// Zebrolin as it tells the layer about itself, less the folder of installed
+// word lists, so that no test depends on what this machine has installed.
+const PmProgram& TestProgram();
 // Writes bytes to a new file in the test's temporary folder; returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);

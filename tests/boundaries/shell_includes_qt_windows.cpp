@@ -1,0 +1,2 @@
+// Must not compile: the shell, too, leaves Qt's windows to the layer.
+#include <QtWidgets/QWidget>
