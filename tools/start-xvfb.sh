@@ -7,7 +7,9 @@ start_xvfb() {
   local file log number="" why=""
   file=$(mktemp)
   log=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" >/dev/null 2>"$log" &
+  # -noreset: the check below is a client too, and without it the server
+  # resets as that client leaves, refusing the next one for a moment.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" >/dev/null 2>"$log" &
   xvfb=$!
   # Xvfb writes the number of the display it took once it listens.
   for _ in $(seq 200); do

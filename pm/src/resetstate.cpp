@@ -2,9 +2,11 @@
 // depends on what an earlier one left behind.
 #include "pmtest.h"
 #include "remembered.h"
+#include "shapecache.h"
 
 void PmResetState() {
   PmSetModalHook(nullptr);
   PmSetManualTimers(false);
   ForgetLastFolder();
+  ForgetKeptShapes();
 }

@@ -102,3 +102,5 @@ void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patter
   target.drawImage(origin + kept.offset, kept.image);
   target.setCompositionMode(before);
 }
+
+void ForgetKeptShapes() { Shapes().clear(); }

@@ -63,3 +63,6 @@ class ShapeDrawing {
 // SourceOver and OR do, for only the shape's other pixels are kept.
 void DrawShape(QPainter& target, ShapeKey key, const QRectF& bounds, bool patterned,
                QPainter::CompositionMode mode, ShapeDrawing draw);
+
+// Forgets every kept image, as the program has none at start.
+void ForgetKeptShapes();

@@ -45,5 +45,5 @@ HWND PmWindowOfWidget(const QWidget* widget);
 void PmProcessEvents();
 
 // Puts the layer back as the program finds it at start: no modal hook, real
-// timers, no folder remembered by the file dialog.
+// timers, no folder remembered by the file dialog, no kept shapes.
 void PmResetState();
