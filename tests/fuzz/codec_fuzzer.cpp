@@ -1,6 +1,7 @@
 // libFuzzer target: shows arbitrary bytes as a field of either file encoding,
 // types the shown text back and cuts it, checking each step against what
 // the codec promises.
+#include "check.h"
 #include "textcodec.h"
 
 #include <algorithm>
@@ -10,14 +11,6 @@
 #include <string>
 
 namespace {
-
-#define CHECK(cond)                                                                 \
-  do {                                                                              \
-    if (!(cond)) {                                                                  \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      std::abort();                                                                 \
-    }                                                                               \
-  } while (0)
 
 bool IsValid(const std::string& s) { return IsValidUtf8(s.data(), s.size()); }
 

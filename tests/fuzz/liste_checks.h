@@ -3,6 +3,7 @@
 // files within the game's limits that read back as meant.
 #pragma once
 
+#include "check.h"
 #include "importplan.h"
 #include "readback.h"
 #include "utf8.h"
@@ -12,14 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#define CHECK(cond)                                                                 \
-  do {                                                                              \
-    if (!(cond)) {                                                                  \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      std::abort();                                                                 \
-    }                                                                               \
-  } while (0)
 
 inline bool IsValid(const std::string& s) { return IsValidUtf8(s.data(), s.size()); }
 

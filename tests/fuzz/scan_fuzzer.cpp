@@ -1,5 +1,6 @@
 // libFuzzer target: scans arbitrary bytes as a word file and checks the
 // table against a plain model of the record rules. Built with ASan.
+#include "check.h"
 #include "textcodec.h"
 #include "wordtable.h"
 
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-#define CHECK(cond)                                                                 \
-  do {                                                                              \
-    if (!(cond)) {                                                                  \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      std::abort();                                                                 \
-    }                                                                               \
-  } while (0)
 
 // What an emptied field holds after its NUL: not zero, so that a scan which
 // relied on zeros past the end of a text, or forgot a NUL, shows.
