@@ -1,6 +1,9 @@
 // Planning an import: sources to checked entries.
 #include "importplan.h"
 
+#include "wordfilewriter.h"
+#include "wordtable.h"
+
 namespace {
 
 void Lose(ImportPlan& plan, const std::string& file, int line, std::string text) {
@@ -24,16 +27,58 @@ FieldText SharedPrompt(const NamedSource& source, const ImportOptions& options, 
   return PrepareFieldText(PLAIN_PROMPT, Field::Prompt, options.encoding);
 }
 
+bool HasNonAscii(const std::string& bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+// Code page 850 bytes can happen to form UTF-8 ("Ã¿" is C7 A8, the UTF-8 of
+// "Ǩ"), and the game reads a file that is UTF-8 throughout as UTF-8. Skips
+// the entries with such letters in every part that would be misread so, and
+// packs again, until every part reads as written. Each round skips at least
+// one entry, so it ends.
+void SkipEntriesReadAsUtf8(ImportPlan& plan) {
+  for (;;) {
+    std::vector<bool> misread(plan.entries.size(), false);
+    bool any = false;
+    for (const WordFilePart& part : PackWordFiles(plan.entries)) {
+      if (!HasNonAscii(part.bytes) ||
+          DetectEncoding(part.bytes.data(), part.bytes.size()) != TextEncoding::Utf8)
+        continue;
+      for (std::size_t k = part.first; k < part.first + part.count; ++k) {
+        if (HasNonAscii(RecordBytes(plan.entries[k]))) misread[k] = any = true;
+      }
+    }
+    if (!any) return;
+    std::vector<PlannedEntry> kept;
+    for (std::size_t k = 0; k < plan.entries.size(); ++k) {
+      PlannedEntry& e = plan.entries[k];
+      if (misread[k]) {
+        Lose(plan, e.file, e.line,
+             "„" + e.word.shown +
+                 "“: das Spiel läse diesen Eintrag in Codepage 850 als UTF-8 und zeigte "
+                 "ihn falsch (ohne --cp850 geht es); Eintrag übersprungen");
+      } else {
+        kept.push_back(std::move(e));
+      }
+    }
+    plan.entries = std::move(kept);
+  }
+}
+
 }  // namespace
 
 ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options) {
   ImportPlan plan;
-  for (const NamedSource& source : sources) {
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    const NamedSource& source = sources[s];
     for (const Note& loss : source.list.losses) plan.losses.push_back({source.file, loss});
     const FieldText shared = SharedPrompt(source, options, plan);
-    std::size_t written = 0;
     for (const SourceEntry& e : source.list.entries) {
       PlannedEntry planned;
+      planned.source = s;
       planned.file = source.file;
       planned.line = e.line;
       const bool own = !e.prompt.empty();
@@ -53,10 +98,14 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
         if (f->cut && (f != &planned.prompt || own)) Lose(plan, source.file, e.line, *f->cut);
       }
       plan.entries.push_back(std::move(planned));
-      ++written;
     }
-    if (written == 0)
-      plan.failures.push_back({source.file, {0, "enthält keinen Eintrag, der sich schreiben lässt"}});
+  }
+  if (options.encoding == TextEncoding::Cp850) SkipEntriesReadAsUtf8(plan);
+  std::vector<std::size_t> written(sources.size(), 0);
+  for (const PlannedEntry& e : plan.entries) ++written[e.source];
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    if (written[s] == 0)
+      plan.failures.push_back({sources[s].file, {0, "enthält keinen Eintrag, der sich schreiben lässt"}});
   }
   return plan;
 }

@@ -19,6 +19,7 @@ struct ImportOptions {
 };
 
 struct PlannedEntry {
+  std::size_t source = 0;  // index of its source in the import
   std::string file;
   int line = 0;
   FieldText prompt, word, answer;

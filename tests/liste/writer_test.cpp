@@ -123,6 +123,30 @@ TEST(ImportPlanTest, UnfitDefaultPromptFallsBackOnce) {
   EXPECT_EQ(plan.losses.size(), 1u);
 }
 
+TEST(ImportPlanTest, Cp850EntriesTheGameWouldReadAsUtf8AreSkipped) {
+  // "Ã¿" is C7 A8 in code page 850, which is also the UTF-8 of "Ǩ". Catches
+  // a file written that the game shows otherwise: alone among plain
+  // entries such an entry makes the file read as UTF-8; beside an umlaut
+  // that is no UTF-8 ("ä" is 84) it is read right and kept. The prompt is
+  // plain, as "Übersetze:" would be no UTF-8 either.
+  const ImportOptions cp850{"Sag:", TextEncoding::Cp850};
+  const ImportPlan alone = PlanImport({Source({{1, "", "a", "b"}, {2, "", "Ã¿", "c"}})}, cp850);
+  ASSERT_EQ(alone.entries.size(), 1u);
+  EXPECT_EQ(alone.entries[0].word.bytes, "a");
+  ASSERT_EQ(alone.losses.size(), 1u);
+  EXPECT_EQ(alone.losses[0].note.line, 2);
+  EXPECT_TRUE(alone.failures.empty());
+
+  const ImportPlan beside = PlanImport({Source({{1, "", "Ã¿", "c"}, {2, "", "ä", "d"}})}, cp850);
+  EXPECT_EQ(beside.entries.size(), 2u);
+  EXPECT_TRUE(beside.losses.empty());
+
+  const ImportPlan nothing = PlanImport({Source({{1, "", "Ã¿", "c"}})}, cp850);
+  EXPECT_TRUE(nothing.entries.empty());
+  EXPECT_EQ(nothing.failures.size(), 1u);
+  EXPECT_EQ(PlanImport({Source({{1, "", "Ã¿", "c"}})}, {}).entries.size(), 1u);
+}
+
 std::vector<PlannedEntry> Planned(int count, const std::string& word) {
   std::vector<SourceEntry> entries;
   for (int k = 0; k < count; ++k) entries.push_back({k + 1, "", word + std::to_string(k), "a"});
