@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace {
 
 class DialogWidget : public QDialog {
@@ -82,6 +84,33 @@ DialogUnits UnitsFor(const QFont& font) {
   const double average =
       fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
   return DialogUnits{average / 4.0, fm.height() / 8.0};
+}
+
+// Accents above capitals (Ä, Å, É) and some descenders reach past the
+// ascent and descent the font reports, so a text in a box of the font's
+// height loses their tips. How far they reach, in pixels, and one more for
+// the edge a smoothed glyph leaves.
+QMargins InkOverhang(const QFont& font) {
+  const QFontMetricsF fm(font);
+  const QRectF ink = fm.tightBoundingRect(QStringLiteral("ÂÄÅÉÖÜÇgjpyÿ"));
+  const int top = std::max(0, int(std::ceil(-ink.top() - fm.ascent()))) + 1;
+  const int bottom = std::max(0, int(std::ceil(ink.bottom() - fm.descent()))) + 1;
+  return QMargins(0, top, 0, bottom);
+}
+
+// Text controls reach past their units by the ink overhang, so that no
+// accent or descender is cut: a static text keeps its text where it was
+// and lets clicks through to what lies below; an entry field grows evenly
+// around its centred text.
+QRect WithRoomForInk(QWidget* control, const QRect& geometry) {
+  auto* label = qobject_cast<QLabel*>(control);
+  if (!label && !qobject_cast<QLineEdit*>(control)) return geometry;
+  const QMargins room = InkOverhang(control->font());
+  if (label) {
+    label->setContentsMargins(room);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  return geometry.marginsAdded(room);
 }
 
 Qt::Alignment AlignmentOf(ULONG style) {
@@ -185,7 +214,7 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
       bottom -= m;
       top += m;
     }
-    w->setGeometry(ToQtRect(height, left, bottom, right - left, top - bottom));
+    w->setGeometry(WithRoomForInk(w, ToQtRect(height, left, bottom, right - left, top - bottom)));
     w->setFocusPolicy(FocusPolicyOf(t, w));
     if (t.accessibleName) w->setAccessibleName(QString::fromUtf8(t.accessibleName));
     if (!firstTabStop && (t.style & WS_TABSTOP)) firstTabStop = w;
