@@ -19,8 +19,10 @@ RECTL FromQtRect(int containerHeight, const QRect& r) {
 }
 
 void MoveOnDesktop(QWidget* widget, int x, int y, int outerHeight) {
+  // Counted from the lower left of what the panels leave free, so that a
+  // panel along the bottom does not cover the window.
   QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-  const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   widget->move(desk.topLeft() + ToQtRect(desk.height(), x, y, 1, outerHeight).topLeft());
 }
 

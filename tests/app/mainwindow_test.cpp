@@ -48,9 +48,11 @@ TEST_F(MainWindowTest, FrameCanBeMinimisedAndClosedButNotMaximised) {
 }
 
 TEST_F(MainWindowTest, PlacedAt100By40FromTheScreensLowerLeft) {
-  // Catches the start position counted from the top of the screen.
+  // Catches the start position counted from the top of the screen. (That
+  // it counts from the area the panels leave free shows on a real display,
+  // where a panel can be announced.)
   QWidget* f = PmWidget(frame);
-  const QRect desk = f->screen()->geometry();
+  const QRect desk = f->screen()->availableGeometry();
   const QRect outer = f->frameGeometry();
   EXPECT_EQ(outer.left() - desk.left(), 100);
   // The top edge stands where that of a 390 pixels high frame at y 40 would.

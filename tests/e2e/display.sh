@@ -62,10 +62,21 @@ open_with() {
   return 1
 }
 
+# A panel 40 pixels high along the bottom, announced as desktops announce
+# it: the window belongs 40 pixels above the panel, not behind it.
+work_height=728
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, $work_height"
+
 (cd "$examples" && exec "$program") &
 pid=$!
 
 main=$(wait_window Zebrolin) || fail "the main window did not appear"
+# Its top stands where that of the 390 pixels high frame the program asks
+# for would, with no window manager to move it.
+geometry=$(xdotool getwindowgeometry "$main")
+position=$(echo "$geometry" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+[ "$position" = "100 $((work_height - 40 - 390))" ] ||
+  fail "the window stands at '$position', not 100 by 40 from the lower left of the free area ($geometry)"
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 min=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p')
 max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
