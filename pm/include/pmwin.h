@@ -24,7 +24,10 @@
 // - WinSetWindowPos: SWP_SIZE, SWP_MOVE, SWP_SHOW, SWP_HIDE, SWP_ACTIVATE;
 //   the window is always placed on top.
 // - Menus: MIS_TEXT, MIS_SUBMENU, MIS_SEPARATOR, MIS_HELP (posts WM_HELP),
-//   MIA_CHECKED, MIA_DISABLED. Accelerators: every AF_ flag and VK_ key here.
+//   MIA_CHECKED, MIA_DISABLED; a tab in an item's text sets off its key
+//   ("~Laden\tF2"). Accelerators: every AF_ flag and VK_ key here.
+// - F1 posts WM_HELP to a frame's client or to a dialog; WinDefDlgProc hands
+//   it on to the dialog's owner.
 // - Message boxes: every MB_ button and icon style. File dialog: an open
 //   dialog (FDS_OPEN_DIALOG), centred on its owner (FDS_CENTER), as Qt's
 //   always is.

@@ -242,6 +242,8 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
     d->children.push_back(control);
   }
 
+  InstallHelpKey(dialog, hwnd);
+
   // Parent HWND_DESKTOP: the template's position counts from the screen's lower left.
   MoveOnDesktop(dialog, du.Px(frameItem.x), du.Py(frameItem.y), height);
   return hwnd;
@@ -287,9 +289,14 @@ BOOL WinDismissDlg(HWND hwnd, ULONG result) {
   return TRUE;
 }
 
-MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
+MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_COMMAND: WinDismissDlg(hwnd, SHORT1FROMMP(mp1)); return MRFROMLONG(0);
+    // Help the dialog does not give itself is its owner's to give.
+    case WM_HELP: {
+      const PmWindow* d = Valid(hwnd);
+      return d ? WinSendMsg(d->owner, WM_HELP, mp1, mp2) : MRFROMLONG(0);
+    }
     case WM_INITDLG: return MRFROMLONG(FALSE);
     default: return MRFROMLONG(0);
   }

@@ -3,6 +3,8 @@
 #include "pmwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -63,6 +65,14 @@ class FrameWidget : public QWidget {
   HWND hwnd_;
 };
 
+// Screen readers announce a top-level window by its role; Qt gives a plain
+// widget the role of a client area, which they read as a mere "filler".
+QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
+  if (auto* frame = dynamic_cast<FrameWidget*>(object))
+    return new QAccessibleWidget(frame, QAccessible::Window);
+  return nullptr;
+}
+
 QIcon LoadIcon(const ResourceModule& module, ULONG id) {
   QIcon icon;
   for (const PictureResource& r : module.icons)
@@ -110,6 +120,9 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
   const ULONG flags = createFlags ? *createFlags : 0;
   const ResourceModule& module = ModuleOf(resources);
 
+  static const bool accessible = (QAccessible::installFactory(FrameAccessible), true);
+  (void)accessible;
+
   auto frameWindow = std::make_unique<PmWindow>(PmWindow::Kind::Frame, resourceId, nullptr);
   HWND frame = RegisterWindow(std::move(frameWindow));
   PmWindow* f = Valid(frame);
@@ -156,6 +169,9 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
     layout->addWidget(clientWidget);
     clientWidget->setFixedSize(ClientSizeForFrame(frame, 0, 0).expandedTo(QSize(1, 1)));
   }
+
+  // F1 asks the client for help, whatever the program's keys are.
+  if (clientHwnd) InstallHelpKey(frameWidget, clientHwnd);
 
   if (flags & FCF_ACCELTABLE) {
     for (const AccelTableTemplate& t : module.accelTables)

@@ -23,7 +23,17 @@ QAction* AddItem(QWidget* container, const MenuItemTemplate& item, HWND frame) {
     action = new QAction(container);
     action->setSeparator(true);
   } else {
-    action = new QAction(MnemonicText(item.text), container);
+    // "~Laden\tF2": the item's name, then the key that chooses it too. The
+    // key becomes the action's shortcut, which the menu shows in its key
+    // column and screen readers read as the item's key binding. It acts
+    // only while the menu has the focus; the accelerator table does the rest.
+    const QString text = MnemonicText(item.text);
+    const qsizetype tab = text.indexOf(u'\t');
+    action = new QAction(tab < 0 ? text : text.left(tab), container);
+    if (tab >= 0) {
+      action->setShortcut(QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText));
+      action->setShortcutContext(Qt::WidgetShortcut);
+    }
   }
   action->setProperty(ITEM_ID_PROPERTY, int(item.id));
   action->setEnabled(!(item.attribute & MIA_DISABLED));
@@ -139,6 +149,14 @@ bool IsMenuItemEnabled(HWND menu, USHORT id) {
   if (!bar) return true;
   QAction* a = FindItem(bar->actions(), id, true);
   return !a || a->isEnabled();
+}
+
+void InstallHelpKey(QWidget* window, HWND target) {
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  help->setContext(Qt::WindowShortcut);
+  QObject::connect(help, &QShortcut::activated, window, [target] {
+    WinPostMsg(target, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  });
 }
 
 void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTemplate& table) {

@@ -2,6 +2,7 @@
 // button texts the program gives.
 #include "pmwindow.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -49,7 +50,10 @@ QMessageBox::Icon IconOf(ULONG style) {
 
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style) {
   if (QuitTaken()) return MBID_ERROR;
-  QMessageBox box(TopLevelOf(owner));
+  // A box asked for while a dialog runs (help from within it) stands on
+  // top of that dialog, not behind it.
+  QWidget* modal = QApplication::activeModalWidget();
+  QMessageBox box(modal ? modal : TopLevelOf(owner));
   box.setWindowTitle(QString::fromUtf8(title ? title : ""));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromUtf8(text ? text : ""));

@@ -119,6 +119,8 @@ void StopTimers(PmWindow* window);
 // Menu and accelerators of a frame.
 HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu);
 void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTemplate& table);
+// F1 in the window posts WM_HELP to the target.
+void InstallHelpKey(QWidget* window, HWND target);
 MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT ControlProc(PmWindow* control, ULONG msg, MPARAM mp1, MPARAM mp2);
 bool IsMenuItemEnabled(HWND menu, USHORT id);

@@ -106,7 +106,7 @@ TEST_F(MainMenuTest, EachIdNamesItsItem) {
     EXPECT_TRUE(SetDisabled(c.id, wasEnabled));
     std::vector<std::string> changed;
     for (size_t i = 0; i < all.size(); ++i)
-      if (all[i]->isEnabled() != before[i]) changed.push_back(all[i]->text().toStdString());
+      if (all[i]->isEnabled() != before[i]) changed.push_back(MenuLineText(all[i]).toStdString());
     EXPECT_EQ(changed, std::vector<std::string>{c.text});
     SetDisabled(c.id, !wasEnabled);
   }

@@ -6,6 +6,9 @@
 #include "widgets.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
 
 #include <cstring>
 #include <functional>
@@ -52,6 +55,12 @@ TEST_F(HelpAboutTest, HelpBoxShowsTheHelpTextWhateverSentIt) {
        }},
       {"sent from elsewhere",
        [&] { WinSendMsg(client, WM_HELP, MPVOID, MPFROM2SHORT(CMDSRC_OTHER, FALSE)); }},
+      {"F1 in the main window",
+       [&] {
+         ASSERT_TRUE(MakeActive(frame));
+         QTest::keyClick(PmWidget(frame), Qt::Key_F1);
+         PmProcessEvents();
+       }},
   };
   for (const Source& source : sources) {
     ModalScript script;
@@ -63,6 +72,47 @@ TEST_F(HelpAboutTest, HelpBoxShowsTheHelpTextWhateverSentIt) {
     EXPECT_EQ(box.text, HELP_TEXT) << source.name;
     EXPECT_EQ(box.title, "Hilfe") << source.name;
     EXPECT_EQ(box.style, MB_OK | MB_INFORMATION) << source.name;
+  }
+}
+
+TEST_F(HelpAboutTest, F1InADialogShowsHelpOnTopAndTheDialogStaysAsItWas) {
+  // Catches F1 ignored in a dialog, the help box opened behind it, or the
+  // dialog ended or its typed text lost by it.
+  Load(WriteTempFile("eins.dta", "Übersetze:|das Haus#house\r\n"));
+  struct Case {
+    const char* name;
+    USHORT command;
+    ULONG dialogId;
+  };
+  for (const Case& c :
+       {Case{"question", IDM_PLAY, IDD_QUESTION}, Case{"options", IDM_OPTIONS, IDD_OPTIONS}}) {
+    SCOPED_TRACE(c.name);
+    QPointer<QWidget> dialog;
+    bool boxOnTop = false;
+    bool stayed = false;
+    ModalScript script;
+    script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+      EXPECT_EQ(info.dialogId, c.dialogId);
+      dialog = info.widget;
+      if (c.dialogId == IDD_QUESTION) TypeText(info, "hou");
+      // Keys go to the dialog once it is the active window.
+      QApplication::setActiveWindow(info.widget);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(info.widget));
+      PressKey(info, Qt::Key_F1);
+      PmProcessEvents();  // the help box comes and goes
+      stayed =
+          dialog->isVisible() && (c.dialogId != IDD_QUESTION || ControlText(info.hwnd, IDC_ANSWER) == "hou");
+      return DID_OK;
+    });
+    script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+      boxOnTop = info.kind == ModalKind::MessageBox && info.text == HELP_TEXT &&
+                 info.widget->parentWidget() == dialog;
+      return MBID_OK;
+    });
+    Command(c.command);
+    EXPECT_TRUE(boxOnTop);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(script.done());
   }
 }
 

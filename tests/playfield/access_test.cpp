@@ -1,7 +1,11 @@
-// What screen readers are told of the playfield, whose scores are painted.
+// What screen readers are told of the main window, its menu items and the
+// playfield, whose scores are painted.
 #include "appfixture.h"
+#include "widgets.h"
 
 #include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace {
@@ -54,6 +58,59 @@ TEST_F(AccessTest, GoalUpdatesTheDescription) {
   ASSERT_TRUE(script.done());
   PmProcessEvents();
   EXPECT_EQ(Text(QAccessible::Description), "Computer: 1, Spieler: 0");
+}
+
+TEST_F(AccessTest, MainWindowIsAFrameNamedZebrolin) {
+  // Catches the main window announced as a plain filler, or without its
+  // title, so that a screen reader does not say which window has come up.
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(PmWidget(frame));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Window);
+  EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Zebrolin");
+}
+
+// A menu item's key binding as Qt's AT-SPI bridge reports it: the key
+// bindings of its action, else its accelerator text.
+std::string KeyBinding(QAccessibleInterface* item) {
+  QStringList keys;
+  if (QAccessibleActionInterface* actions = item->actionInterface())
+    keys = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+  if (keys.isEmpty()) keys.append(item->text(QAccessible::Accelerator));
+  return keys.join(u';').toStdString();
+}
+
+TEST_F(AccessTest, MenuItemsAreNamedWithoutTheirKeyWhichIsTheirKeyBinding) {
+  // Catches "Laden\tF2" read aloud as the item's name ("Laden Tab F2"),
+  // or the key lost to the screen reader.
+  struct Item {
+    const char* menu;
+    const char* name;
+    const char* keys;
+  };
+  const Item items[] = {
+      {"&Datei", "Laden", "F2"},
+      {"&Datei", "Beenden", "Alt+F4"},
+      {"&Hilfe", "Allgemeines", "Alt+A"},  // an item without a key: its mnemonic
+  };
+  QMenuBar* bar = MenuBarOf(frame);
+  ASSERT_NE(bar, nullptr);
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    QAction* menuAction = nullptr;
+    for (QAction* a : bar->actions())
+      if (a->text() == QString::fromUtf8(item.menu)) menuAction = a;
+    ASSERT_TRUE(menuAction && menuAction->menu());
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(menuAction->menu());
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* found = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+      QAccessibleInterface* child = menu->child(i);
+      if (child && child->text(QAccessible::Name) == QString::fromUtf8(item.name)) found = child;
+    }
+    ASSERT_NE(found, nullptr) << "no item named " << item.name;
+    EXPECT_EQ(found->role(), QAccessible::MenuItem);
+    EXPECT_EQ(KeyBinding(found), item.keys);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "menulines.h"
 
+#include "widgets.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,7 +11,7 @@ namespace {
 std::string Describe(int level, const QAction* a) {
   std::string line = std::to_string(level) + " ";
   if (a->isSeparator()) return line + "-";
-  line += a->text().toStdString();
+  line += MenuLineText(a).toStdString();
   if (a->menu()) line += " [submenu]";
   if (!a->isEnabled()) line += " [disabled]";
   return line;

@@ -19,7 +19,7 @@ namespace {
 
 QAction* FindIn(const QList<QAction*>& actions, const QString& text) {
   for (QAction* a : actions) {
-    if (a->text() == text) return a;
+    if (MenuLineText(a) == text) return a;
     if (QMenu* sub = a->menu()) {
       if (QAction* found = FindIn(sub->actions(), text)) return found;
     }
@@ -28,6 +28,11 @@ QAction* FindIn(const QList<QAction*>& actions, const QString& text) {
 }
 
 }  // namespace
+
+QString MenuLineText(const QAction* action) {
+  const QKeySequence key = action->shortcut();
+  return key.isEmpty() ? action->text() : action->text() + u'\t' + key.toString(QKeySequence::PortableText);
+}
 
 QMenuBar* MenuBarOf(HWND frame) {
   return qobject_cast<QMenuBar*>(PmWidget(WinWindowFromID(frame, FID_MENU)));

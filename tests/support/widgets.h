@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegion>
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -16,7 +17,10 @@ class QImage;
 class QMenuBar;
 
 QMenuBar* MenuBarOf(HWND frame);
-// The item of a menu bar (or one of its submenus) with this text.
+// A menu item's line as the menu shows it: its text, and after a tab the
+// key that chooses it, if it has one ("&Laden\tF2").
+QString MenuLineText(const QAction* action);
+// The item of a menu bar (or one of its submenus) with this line.
 QAction* FindAction(QMenuBar* bar, const char* text);
 // What the screen shows of a window: the pixels its paints left behind.
 QImage ShownPixels(HWND hwnd);
