@@ -8,6 +8,9 @@ const PmProgram& ZebrolinProgram() {
   static const PmProgram program = [] {
     PmProgram p;
     p.name = "zebrolin";
+    // Also what X11 title bars show for the goal boxes, which have no title:
+    // Qt never leaves a title bar empty.
+    p.shownName = "Zebrolin";
     p.locale = "de_DE";
     // Qt's own texts (file dialog, standard buttons), compiled into the
     // executable so they are German on any machine.

@@ -84,7 +84,14 @@ struct MessageBoxTexts {
 };
 
 struct PmProgram {
-  PCSZ name = "pm";            // the application's name, as desktops match it
+  // The name of the program's desktop entry, without ".desktop": the
+  // Wayland app id and the X11 window class's instance part, by which docks
+  // find the entry's icon and name.
+  PCSZ name = "pm";
+  // The program's name as users read it ("Zebrolin"): the window class's
+  // class part, and what X11 title bars show for a window without a title.
+  // Null: the name.
+  PCSZ shownName = nullptr;
   PCSZ locale = "C";           // numbers and dates, e.g. "de_DE"
   PCSZ translation = nullptr;  // Qt resource path of Qt's own texts, or null
   MessageBoxTexts boxTexts;

@@ -87,7 +87,10 @@ HAB WinInitialize(ULONG) {
     argvStore[0] = argv0.data();
     anchorState.ownApplication = std::make_unique<QApplication>(argcStore, argvStore);
   }
-  QCoreApplication::setApplicationName(QString::fromUtf8(Program().name));
+  const PmProgram& program = Program();
+  QCoreApplication::setApplicationName(
+      QString::fromUtf8(program.shownName ? program.shownName : program.name));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(program.name));
   QApplication::setQuitOnLastWindowClosed(false);
   if (!anchorState.translator) UseProgramLanguage();
   quitTaken = false;

@@ -2,6 +2,8 @@
 // controls and place on the screen.
 #include "appfixture.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
@@ -45,6 +47,15 @@ TEST_F(MainWindowTest, FrameCanBeMinimisedAndClosedButNotMaximised) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(MainWindowTest, DesktopsFindTheEntryAndTitleBarsNeverShowTheExecutablesName) {
+  // Catches windows a dock cannot match to the desktop entry zebrolin.desktop
+  // (its Wayland app id, its X11 window class), or a box without a title
+  // that X11 title bars show as "zebrolin": Qt puts the application's name
+  // in a title bar that would be empty.
+  EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "zebrolin");
+  EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Zebrolin");
 }
 
 TEST_F(MainWindowTest, PlacedAt100By40FromTheScreensLowerLeft) {

@@ -71,6 +71,10 @@ xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, $work_height"
 pid=$!
 
 main=$(wait_window Zebrolin) || fail "the main window did not appear"
+# Docks match it to the desktop entry by its class (StartupWMClass).
+class=$(xprop -id "$main" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "zebrolin", "Zebrolin"' ] || fail "the window's class is not that of zebrolin.desktop: $class"
+
 # Its top stands where that of the 390 pixels high frame the program asks
 # for would, with no window manager to move it.
 geometry=$(xdotool getwindowgeometry "$main")
