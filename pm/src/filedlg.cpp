@@ -1,5 +1,6 @@
 // The standard open dialog: Qt's own file dialog, which Qt's German
 // catalogue translates, with the program's title and accept button.
+#include "filecolumns.h"
 #include "pmwindow.h"
 #include "remembered.h"
 
@@ -60,6 +61,7 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   if (!pattern.isEmpty()) filters << pattern;
   filters << QString::fromUtf8(Program().allFilesFilter);
   dialog.setNameFilters(filters);
+  UseLocaleFileColumns(dialog, QLocale());
   dialog.setDirectory(folder);
   if (!place.isEmpty()) dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(place));
 

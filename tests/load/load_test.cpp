@@ -8,7 +8,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QString>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTreeView>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -316,6 +321,54 @@ TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
   Command(IDM_LOAD);
   EXPECT_TRUE(script.done());
   EXPECT_EQ(wordTable.count, 3);
+}
+
+TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
+  // Catches "92 bytes" and English dates beside German labels (the tests
+  // run in the C locale, as a system set to English would), or a type
+  // column too narrow for "Verzeichnis".
+  WriteTempFile("zweiundneunzig.dta", std::string(92, 'x'));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder() + "/ordner")));
+  QString size, date;
+  int typeWidth = 0, folderTypeWidth = 0;
+  ModalScript script;
+  script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
+    auto* dialog = qobject_cast<QFileDialog*>(info.widget);
+    auto* details = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+    if (!details) return DID_CANCEL;
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setDirectory(QString::fromStdString(TempFolder()));
+    // The folder is read in the background.
+    QAbstractItemModel* model = details->model();
+    QModelIndex file, folder;
+    for (int tries = 0; tries < 200 && (!file.isValid() || !folder.isValid()); ++tries) {
+      QTest::qWait(10);
+      const QModelIndex root = details->rootIndex();
+      for (int row = 0; row < model->rowCount(root); ++row) {
+        const QString name = model->index(row, 0, root).data().toString();
+        if (name == "zweiundneunzig.dta") file = model->index(row, 0, root);
+        if (name == "ordner") folder = model->index(row, 0, root);
+      }
+    }
+    if (!file.isValid() || !folder.isValid()) return DID_CANCEL;
+    size = file.siblingAtColumn(1).data().toString();
+    date = file.siblingAtColumn(3).data().toString();
+    PmProcessEvents();
+    typeWidth = details->header()->sectionSize(2);
+    // What the column's texts ("Verzeichnis" the longest) need to show whole.
+    QStyleOptionViewItem option;
+    option.initFrom(details);
+    folderTypeWidth = details->itemDelegate()->sizeHint(option, folder.siblingAtColumn(2)).width();
+    return DID_CANCEL;
+  });
+  script.Box();
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(size.toStdString(), "92 Bytes");  // German plural, with a capital
+  EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$").match(date).hasMatch())
+      << date.toStdString();
+  EXPECT_GT(folderTypeWidth, 0);
+  EXPECT_GE(typeWidth, folderTypeWidth);
 }
 
 TEST_F(LoadTest, FileDialogOpensInTheFolderOfTheLastFileChosen) {
