@@ -106,6 +106,7 @@ BOOL WinTerminate(HAB) {
 
 HMQ WinCreateMsgQueue(HAB, LONG) {
   if (!quitReceiver) quitReceiver = std::make_unique<QuitReceiver>();
+  CloseWindowsOnTermination();
   quitTaken = false;
   return reinterpret_cast<HMQ>(quitReceiver.get());
 }

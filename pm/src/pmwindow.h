@@ -119,6 +119,9 @@ void StopTimers(PmWindow* window);
 // Menu and accelerators of a frame.
 HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu);
 void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTemplate& table);
+// SIGTERM and SIGHUP close the visible frame windows, as their close
+// buttons would; set up with the message queue.
+void CloseWindowsOnTermination();
 // F1 in the window posts WM_HELP to the target.
 void InstallHelpKey(QWidget* window, HWND target);
 MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -1,5 +1,6 @@
-// The three ways out: "Beenden", Alt+F4 and the window manager's close each
-// end the message loop at once, without a question, also during a turn.
+// The ways out: "Beenden", Alt+F4, the window manager's close and the end of
+// the session (SIGTERM) each end the message loop at once, without a
+// question, also during a turn.
 #include "appfixture.h"
 #include "mainloop.h"
 #include "widgets.h"
@@ -8,9 +9,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <csignal>
+
 namespace {
 
-enum class Way { Beenden, AltF4, WindowManager };
+enum class Way { Beenden, AltF4, WindowManager, SessionEnd };
 
 struct ExitCase {
   const char* name;
@@ -46,6 +49,7 @@ class ExitTest : public AppFixture, public testing::WithParamInterface<ExitCase>
         QTest::keyClick(frameWidget, Qt::Key_F4, Qt::AltModifier);
         break;
       case Way::WindowManager: EXPECT_FALSE(frameWidget->close()); break;
+      case Way::SessionEnd: std::raise(SIGTERM); break;
     }
   }
 };
@@ -69,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
                                          ExitCase{"WindowManagerClose", Way::WindowManager, false},
                                          ExitCase{"BeendenDuringATurn", Way::Beenden, true},
                                          ExitCase{"AltF4DuringATurn", Way::AltF4, true},
-                                         ExitCase{"WindowManagerCloseDuringATurn", Way::WindowManager, true}),
+                                         ExitCase{"WindowManagerCloseDuringATurn", Way::WindowManager, true},
+                                         ExitCase{"SessionEnd", Way::SessionEnd, false},
+                                         ExitCase{"SessionEndDuringATurn", Way::SessionEnd, true}),
                          [](const testing::TestParamInfo<ExitCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -104,8 +104,8 @@ screenshot wayland.png || true
 
 # A Wayland window cannot be closed from outside (weston's headless backend
 # has no seat to type Alt+F4 on), so the test ends the program as a session
-# ends its programs: SIGTERM. The program sets no handler, so the signal ends
-# it (status 143); exit status 0 is right too, should it ever quit on it.
+# ends its programs: SIGTERM, which closes the window as its close button
+# would, so the program ends as always, with status 0.
 kill -TERM "$pid"
 end=$((SECONDS + 10))
 while kill -0 "$pid" 2>/dev/null; do
@@ -115,7 +115,7 @@ done
 status=0
 wait "$pid" || status=$?
 pid=
-[ "$status" -eq 0 ] || [ "$status" -eq 143 ] || fail "the program ended with status $status after SIGTERM"
+[ "$status" -eq 0 ] || fail "the program ended with status $status after SIGTERM"
 # Anything on stderr (a Qt warning about the platform, a sanitizer's report)
 # is a fault, as is a protocol error weston sent.
 [ -s "$errors" ] && fail "the program wrote to stderr"
