@@ -17,6 +17,22 @@ void PostChoice(HWND client, USHORT id, ULONG style, USHORT source) {
   WinPostMsg(client, msg, MPFROMSHORT(id), MPFROM2SHORT(source, FALSE));
 }
 
+// A menu item that knows whether its key or the menu chose it.
+class MenuItemAction : public QAction {
+ public:
+  using QAction::QAction;
+  bool chosenByKey = false;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::Shortcut) return QAction::event(e);
+    chosenByKey = true;
+    const bool done = QAction::event(e);
+    chosenByKey = false;
+    return done;
+  }
+};
+
 QAction* AddItem(QWidget* container, const MenuItemTemplate& item, HWND frame) {
   QAction* action = nullptr;
   if (item.style & MIS_SEPARATOR) {
@@ -25,11 +41,11 @@ QAction* AddItem(QWidget* container, const MenuItemTemplate& item, HWND frame) {
   } else {
     // "~Laden\tF2": the item's name, then the key that chooses it too. The
     // key becomes the action's shortcut, which the menu shows in its key
-    // column and screen readers read as the item's key binding. It acts
-    // only while the menu has the focus; the accelerator table does the rest.
+    // column and screen readers read as the item's key binding; it acts
+    // only where the accelerator table gives the item that key.
     const QString text = MnemonicText(item.text);
     const qsizetype tab = text.indexOf(u'\t');
-    action = new QAction(tab < 0 ? text : text.left(tab), container);
+    action = new MenuItemAction(tab < 0 ? text : text.left(tab), container);
     if (tab >= 0) {
       action->setShortcut(QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText));
       action->setShortcutContext(Qt::WidgetShortcut);
@@ -44,8 +60,10 @@ QAction* AddItem(QWidget* container, const MenuItemTemplate& item, HWND frame) {
   if (!(item.style & (MIS_SEPARATOR | MIS_SUBMENU))) {
     const USHORT id = USHORT(item.id);
     const ULONG style = item.style;
-    QObject::connect(action, &QAction::triggered, action, [frame, id, style] {
-      PostChoice(WinWindowFromID(frame, FID_CLIENT), id, style, CMDSRC_MENU);
+    auto* choice = static_cast<MenuItemAction*>(action);
+    QObject::connect(action, &QAction::triggered, action, [frame, id, style, choice] {
+      PostChoice(WinWindowFromID(frame, FID_CLIENT), id, style,
+                 choice->chosenByKey ? CMDSRC_ACCELERATOR : CMDSRC_MENU);
     });
   }
   container->addAction(action);
@@ -84,6 +102,14 @@ QKeySequence KeyOf(const AccelEntry& e) {
   if (e.flags & AF_CONTROL) modifiers |= Qt::ControlModifier;
   if (e.flags & AF_SHIFT) modifiers |= Qt::ShiftModifier;
   return QKeySequence(QKeyCombination(modifiers, key));
+}
+
+// The menu item of this command that shows this key, if there is one.
+QAction* ItemWithKey(HWND menu, USHORT command, const QKeySequence& key) {
+  PmWindow* m = Valid(menu);
+  auto* bar = m ? qobject_cast<QMenuBar*>(m->widget.data()) : nullptr;
+  QAction* item = bar ? FindItem(bar->actions(), command, true) : nullptr;
+  return item && !key.isEmpty() && item->shortcut() == key ? item : nullptr;
 }
 
 }  // namespace
@@ -162,6 +188,13 @@ void InstallHelpKey(QWidget* window, HWND target) {
 void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTemplate& table) {
   QWidget* frameWidget = PmWidget(frame);
   for (const AccelEntry& e : table.entries) {
+    // The item that shows this key for this command takes it itself: two
+    // shortcuts on one key would be ambiguous whenever both apply (once Alt
+    // has given the menu bar the focus), and neither would act.
+    if (QAction* item = ItemWithKey(menu, e.command, KeyOf(e))) {
+      item->setShortcutContext(Qt::WindowShortcut);
+      continue;
+    }
     auto* shortcut = new QShortcut(KeyOf(e), frameWidget);
     shortcut->setContext(Qt::WindowShortcut);
     const USHORT command = e.command;

@@ -151,6 +151,21 @@ TEST_F(MainMenuTest, ChoicesStartTheirCommands) {
   }
 }
 
+TEST_F(MainMenuTest, KeysStillActOnceAltHasGivenTheMenuBarTheFocus) {
+  // Catches a key that two shortcuts share (the item's and the accelerator
+  // table's), which Qt then takes as ambiguous and drops while the menu bar
+  // has the focus.
+  ASSERT_TRUE(MakeActive(frame));
+  QWidget* frameWidget = PmWidget(frame);
+  QTest::keyClick(frameWidget, Qt::Key_Alt);
+  ASSERT_TRUE(MenuBarOf(frame)->hasFocus());
+  ModalScript script;
+  script.File(WriteTempFile("alt.dta", "p|w#a\r\n"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  PmProcessEvents();
+  EXPECT_EQ(Shown(script), (std::vector<std::string>{"file dialog Lade Datei"}));
+}
+
 TEST_F(MainMenuTest, KeysLoadAndPlayOnlyOnceAFileWasRead) {
   // Catches F3 asking before a load, F2 not opening the file dialog, or F3
   // not asking once the load enabled "Spielen".
