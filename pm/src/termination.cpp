@@ -1,7 +1,6 @@
 // The end of a session (SIGTERM, or SIGHUP when a terminal goes) closes the
 // program's windows as their close buttons would, so the program ends as it
 // always does instead of being cut off by the signal.
-#include "pmtest.h"
 #include "pmwindow.h"
 
 #include <fcntl.h>
@@ -12,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -21,18 +21,37 @@ int signalPipe[2] = {-1, -1};
 QPointer<QSocketNotifier> notifier;
 
 void OnSignal(int) {
+  const int saved = errno;  // the interrupted code may be about to read it
   const char c = 1;
   [[maybe_unused]] const ssize_t ignored = ::write(signalPipe[1], &c, 1);
+  errno = saved;
+}
+
+// SIGHUP left ignored by whoever started the program (nohup) stays so.
+void Catch(int signal) {
+  struct sigaction old = {};
+  if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(signal, &action, nullptr);
 }
 
 void CloseFrames() {
   char c;
   while (::read(signalPipe[0], &c, 1) > 0) {
   }
+  bool closed = false;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     const PmWindow* window = Valid(PmWindowOfWidget(w));
-    if (window && window->kind == PmWindow::Kind::Frame && w->isVisible()) w->close();
+    if (window && window->kind == PmWindow::Kind::Frame && w->isVisible()) {
+      w->close();
+      closed = true;
+    }
   }
+  // With no window to close, the message loop ends all the same.
+  if (!closed) WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID);
 }
 
 }  // namespace
@@ -40,12 +59,8 @@ void CloseFrames() {
 void CloseWindowsOnTermination() {
   if (signalPipe[0] < 0) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    Catch(SIGTERM);
+    Catch(SIGHUP);
   }
   // Made again for each application object a test starts.
   if (!notifier) {
