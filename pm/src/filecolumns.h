@@ -7,8 +7,8 @@
 class QFileDialog;
 
 // Qt's file model writes sizes and dates in the system's locale ("92
-// bytes", "16 Dec"), whatever language the rest of the dialog speaks; this
-// writes them as `locale` does ("92 Byte", "16.12.26 20:33").
+// bytes", "16 Dec 2026 20:33:00"), whatever language the rest of the dialog
+// speaks; this writes them as `locale` does ("92 Bytes", "16.12.26 20:33").
 class LocaleFileColumns : public QIdentityProxyModel {
  public:
   LocaleFileColumns(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}

@@ -341,16 +341,20 @@ TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
     // The folder is read in the background.
     QAbstractItemModel* model = details->model();
     QModelIndex file, folder;
-    for (int tries = 0; tries < 200 && (!file.isValid() || !folder.isValid()); ++tries) {
-      QTest::qWait(10);
-      const QModelIndex root = details->rootIndex();
-      for (int row = 0; row < model->rowCount(root); ++row) {
-        const QString name = model->index(row, 0, root).data().toString();
-        if (name == "zweiundneunzig.dta") file = model->index(row, 0, root);
-        if (name == "ordner") folder = model->index(row, 0, root);
-      }
-    }
-    if (!file.isValid() || !folder.isValid()) return DID_CANCEL;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+          const QModelIndex root = details->rootIndex();
+          for (int row = 0; row < model->rowCount(root); ++row) {
+            const QString name = model->index(row, 0, root).data().toString();
+            if (name == "zweiundneunzig.dta") file = model->index(row, 0, root);
+            if (name == "ordner") folder = model->index(row, 0, root);
+          }
+          return file.isValid() && folder.isValid();
+        },
+        10000);
+    // Qt keeps the view mode in the user's settings for the next dialog.
+    dialog->setViewMode(QFileDialog::List);
+    if (!listed) return DID_CANCEL;
     size = file.siblingAtColumn(1).data().toString();
     date = file.siblingAtColumn(3).data().toString();
     PmProcessEvents();
