@@ -95,9 +95,12 @@ fi
 shown_ms=$((($(date +%s%N) - start) / 1000000))
 
 title=$(last_request set_title)
+app_id=$(last_request set_app_id)
 min=$(last_request set_min_size)
 max=$(last_request set_max_size)
 [ "$title" = '"Zebrolin"' ] || fail "the window's title is ${title:-not set}, not \"Zebrolin\""
+# Docks find the desktop entry zebrolin.desktop by the app id.
+[ "$app_id" = '"zebrolin"' ] || fail "the window's app id is ${app_id:-not set}, not \"zebrolin\""
 [[ $min =~ ^[1-9][0-9]*,\ [1-9][0-9]*$ ]] && [ "$min" = "$max" ] ||
   fail "the window can be resized (minimum size '$min', maximum size '$max')"
 screenshot wayland.png || true
