@@ -2,13 +2,14 @@
 #include "scene.h"
 #include "view.h"
 
-QImage RenderPitch(int supersample) {
-  QImage big(view::WIDTH * supersample, view::HEIGHT * supersample, QImage::Format_ARGB32_Premultiplied);
+QImage RenderPitch(int scale, int supersample) {
+  const int factor = scale * supersample;
+  QImage big(view::WIDTH * factor, view::HEIGHT * factor, QImage::Format_ARGB32_Premultiplied);
   big.fill(Qt::black);
   QPainter p(&big);
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(0, big.height());
-  p.scale(supersample, -supersample);
+  p.scale(factor, -factor);
   DrawSky(p);
   DrawBackdrop(p);
   DrawStand(p);

@@ -17,8 +17,14 @@ void DrawMarkings(QPainter& p);
 void DrawGoals(QPainter& p);
 void DrawTrack(QPainter& p);
 
-// The whole picture, drawn `supersample` times larger in each direction.
-QImage RenderPitch(int supersample);
+// How many times larger than the picture the layers are drawn before they
+// are shrunk to it, for smooth edges.
+constexpr int SUPERSAMPLE = 4;
+
+// The whole picture at `scale` pixels for each of the scene's (1 for the
+// picture the program shows on ordinary screens, 2 for dense ones), drawn
+// `supersample` times larger again and shrunk.
+QImage RenderPitch(int scale, int supersample);
 
 // Box filter: the mean of each factor-by-factor block.
 QImage Shrink(const QImage& image, int factor);
