@@ -62,13 +62,23 @@ struct PictureResource {
   int size = 0;  // of a square icon rendition; known sizes load only when shown
 };
 
+// A bitmap id may appear several times, once per rendition: the same
+// picture drawn with `scale` pixels for each window pixel, for screens of
+// that density. The rendition of scale 1 gives the bitmap its size; the
+// denser ones are read only when a window on such a screen draws it.
+struct BitmapResource {
+  ULONG id;
+  PCSZ path;
+  int scale = 1;
+};
+
 struct ResourceModule {
   std::vector<MenuTemplate> menus;
   std::vector<AccelTableTemplate> accelTables;
   std::vector<DialogTemplate> dialogs;
   // An icon id may appear several times, once per rendition size.
   std::vector<PictureResource> icons;
-  std::vector<PictureResource> bitmaps;
+  std::vector<BitmapResource> bitmaps;
 };
 
 // What belongs to the program rather than to the layer, handed over as it

@@ -1,12 +1,10 @@
-// Drawing on a presentation space: colours, lines and paths, arcs, text and
-// bitmaps, in client pixels with the origin at the lower left.
+// Drawing on a presentation space: colours, lines and paths, arcs and text,
+// in client pixels with the origin at the lower left (bitmaps: bitmap.cpp).
 #include "presspace.h"
 
-#include "handletable.h"
 #include "shapecache.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QPainterPath>
 #include <QPalette>
 
@@ -14,11 +12,6 @@
 #include <cmath>
 
 namespace {
-
-HandleTable<PmBitmap>& Bitmaps() {
-  static HandleTable<PmBitmap> bitmaps;
-  return bitmaps;
-}
 
 QColor IndexColour(LONG colour) {
   switch (colour) {
@@ -153,8 +146,6 @@ bool MeetsClip(const PmPresSpace& ps, const QRectF& r) {
   if (!ps.clipBounds.intersects(r)) return false;
   return ps.clip.rectCount() == 1 || ps.clip.intersects(r.toAlignedRect());
 }
-
-PmBitmap* ValidBitmap(HBITMAP bitmap) { return Bitmaps().Find(bitmap); }
 
 BOOL GpiErase(HPS hps) {
   PmPresSpace* ps = ValidPs(hps);
@@ -312,38 +303,4 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text) {
     ps->painter->drawText(baseline, QString::fromUtf8(text, count));
   }
   return GPI_OK;
-}
-
-HBITMAP GpiLoadBitmap(HPS, HMODULE resources, ULONG id, LONG width, LONG height) {
-  for (const PictureResource& r : ModuleOf(resources).bitmaps) {
-    if (r.id != id) continue;
-    QImage image(QString::fromUtf8(r.path));
-    if (image.isNull()) return NULLHANDLE;
-    if (width > 0 && height > 0) image = image.scaled(width, height);
-    auto bitmap = std::make_unique<PmBitmap>();
-    // Converted once, so that every paint is a plain copy.
-    bitmap->pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
-    return Bitmaps().Add(std::move(bitmap));
-  }
-  return NULLHANDLE;
-}
-
-BOOL GpiDeleteBitmap(HBITMAP bitmap) { return Bitmaps().Remove(bitmap) ? TRUE : FALSE; }
-
-BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* destination, LONG, LONG,
-                   ULONG) {
-  PmPresSpace* ps = ValidPs(hps);
-  PmBitmap* bm = ValidBitmap(bitmap);
-  if (!ps || !bm || !destination) return FALSE;
-  if (!ps->painter) return TRUE;
-  const int bmHeight = bm->pixmap.height();
-  QRect src = bm->pixmap.rect();
-  if (source) src = ToQtRect(bmHeight, *source);
-  const QRect dst = ToQtRect(ps->height, destination->x, destination->y, src.width(), src.height());
-  // The whole picture goes by Qt's plain copy; a part needs its general path.
-  if (src == bm->pixmap.rect())
-    ps->painter->drawPixmap(dst.topLeft(), bm->pixmap);
-  else
-    ps->painter->drawPixmap(dst.topLeft(), bm->pixmap, src);
-  return TRUE;
 }

@@ -1,11 +1,10 @@
 // Inside the layer: a presentation space, the drawing state over a Qt
-// painter, and a loaded bitmap.
+// painter.
 #pragma once
 
 #include "pmwindow.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QRegion>
 
 #include <vector>
@@ -38,13 +37,8 @@ struct PmPresSpace {
   qreal lineHeight = -1;
 };
 
-struct PmBitmap {
-  QPixmap pixmap;
-};
-
-// Presentation spaces and bitmaps are valid until released or deleted.
+// Presentation spaces are valid until released.
 PmPresSpace* ValidPs(HPS hps);
-PmBitmap* ValidBitmap(HBITMAP bitmap);
 // The centre of a client pixel, and the baseline of text standing on a row.
 QPointF PixelCentre(const PmPresSpace& ps, const POINTL& point);
 QPointF Baseline(const PmPresSpace& ps, const POINTL& point);

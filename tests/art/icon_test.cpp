@@ -1,5 +1,5 @@
 // The window icon files: the classic 32-pixel icon within its 16 colours,
-// and the larger renditions present and readable at their sizes.
+// and the other renditions present and readable at their sizes.
 #include "art_files.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ TEST(Icon, ClassicIconIs32By32InAtMost16Colours) {
 // Catches a missing or mis-sized rendition, or one painted on an opaque
 // square instead of a ball on a clear ground.
 TEST(Icon, EveryRenditionLoadsAtItsSizeWithClearCorners) {
-  for (int size : {32, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
     QString name = QString("icon-%1.png").arg(size);
     QImage icon(ResourcePath(name.toUtf8().constData()));
     ASSERT_FALSE(icon.isNull()) << name.toStdString();

@@ -1,6 +1,7 @@
 // Generates the window icon: icongen <resources folder>
-// writes icon-32.png (16 colours, the classic icon), the larger renditions
-// icon-48/64/128/256.png in full colour, and icon.svg.
+// writes icon-32.png (16 colours, the classic icon), the other renditions
+// icon-16/24/48/64/96/128/256.png in full colour, and icon.svg. The sizes
+// are those title bars and task bars ask for, at single and double density.
 #include "classic.h"
 #include "design.h"
 #include "svg.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const int LARGE_SIZES[] = {48, 64, 128, 256};
+const int PAINTED_SIZES[] = {16, 24, 48, 64, 96, 128, 256};
 
 QImage Paint(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   }
   QDir dir(QString::fromLocal8Bit(argv[1]));
   bool ok = Save(ClassicIcon(), dir, "icon-32.png");
-  for (int size : LARGE_SIZES) ok = Save(Paint(size), dir, QString("icon-%1.png").arg(size)) && ok;
+  for (int size : PAINTED_SIZES) ok = Save(Paint(size), dir, QString("icon-%1.png").arg(size)) && ok;
   QFile svg(dir.filePath("icon.svg"));
   if (!svg.open(QIODevice::WriteOnly) || svg.write(IconSvg()) < 0) {
     std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(svg.fileName()));
