@@ -98,14 +98,13 @@ QMargins InkOverhang(const QFont& font) {
   return QMargins(0, top, 0, bottom);
 }
 
-// Text controls reach past their units by the ink overhang, so that no
-// accent or descender is cut: a static text keeps its text where it was
-// and lets clicks through to what lies below; an entry field grows evenly
-// around its centred text.
-QRect WithRoomForInk(QWidget* control, const QRect& geometry) {
+// Text controls reach past their units by the ink overhang of the
+// dialog's font, `room`, so that no accent or descender is cut: a static
+// text keeps its text where it was and lets clicks through to what lies
+// below; an entry field grows evenly around its centred text.
+QRect WithRoomForInk(QWidget* control, const QRect& geometry, const QMargins& room) {
   auto* label = qobject_cast<QLabel*>(control);
   if (!label && !qobject_cast<QLineEdit*>(control)) return geometry;
-  const QMargins room = InkOverhang(control->font());
   if (label) {
     label->setContentsMargins(room);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -194,6 +193,7 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
   dialog->setWindowTitle(QString::fromUtf8(frameItem.text ? frameItem.text : ""));
 
   const DialogUnits du = UnitsFor(dialog->font());
+  const QMargins inkRoom = InkOverhang(dialog->font());
   const int width = du.Px(frameItem.cx);
   const int height = du.Py(frameItem.cy);
   dialog->setFixedSize(width, height);
@@ -214,7 +214,7 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
       bottom -= m;
       top += m;
     }
-    w->setGeometry(WithRoomForInk(w, ToQtRect(height, left, bottom, right - left, top - bottom)));
+    w->setGeometry(WithRoomForInk(w, ToQtRect(height, left, bottom, right - left, top - bottom), inkRoom));
     w->setFocusPolicy(FocusPolicyOf(t, w));
     if (t.accessibleName) w->setAccessibleName(QString::fromUtf8(t.accessibleName));
     if (!firstTabStop && (t.style & WS_TABSTOP)) firstTabStop = w;

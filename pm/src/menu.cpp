@@ -104,10 +104,14 @@ QKeySequence KeyOf(const AccelEntry& e) {
   return QKeySequence(QKeyCombination(modifiers, key));
 }
 
+QMenuBar* BarOf(HWND menu) {
+  PmWindow* m = Valid(menu);
+  return m ? qobject_cast<QMenuBar*>(m->widget.data()) : nullptr;
+}
+
 // The menu item of this command that shows this key, if there is one.
 QAction* ItemWithKey(HWND menu, USHORT command, const QKeySequence& key) {
-  PmWindow* m = Valid(menu);
-  auto* bar = m ? qobject_cast<QMenuBar*>(m->widget.data()) : nullptr;
+  QMenuBar* bar = BarOf(menu);
   QAction* item = bar ? FindItem(bar->actions(), command, true) : nullptr;
   return item && !key.isEmpty() && item->shortcut() == key ? item : nullptr;
 }
@@ -170,8 +174,7 @@ MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool IsMenuItemEnabled(HWND menu, USHORT id) {
-  PmWindow* m = Valid(menu);
-  auto* bar = m ? qobject_cast<QMenuBar*>(m->widget.data()) : nullptr;
+  QMenuBar* bar = BarOf(menu);
   if (!bar) return true;
   QAction* a = FindItem(bar->actions(), id, true);
   return !a || a->isEnabled();
