@@ -1,10 +1,9 @@
 // zebrolin-liste's import of a 1000-entry KVTML file, stage by stage, beside
 // Qt's XML reader reading the same file and doing nothing with it: what the
 // import costs beyond that reader is what this program can change.
-#include "importplan.h"
-#include "kvtmlreader.h"
-#include "readback.h"
-#include "wordfilewriter.h"
+#include "entryplan.h"
+#include "kvtml.h"
+#include "wordfiles.h"
 
 #include <benchmark/benchmark.h>
 #include <QByteArray>

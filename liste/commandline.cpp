@@ -7,8 +7,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include <map>
-
 namespace {
 
 constexpr char GENERAL_HELP[] =
@@ -19,7 +17,8 @@ constexpr char GENERAL_HELP[] =
     "  test DATEI…                    sagt, was das Spiel aus jeder Datei liest und wo\n"
     "                                 es anders liest, als die Datei es zu sagen scheint\n"
     "  import QUELLE… -o ZIEL.dta     macht eine Wortdatei aus CSV-, Tabulator- oder\n"
-    "                                 KVTML-Dateien\n"
+    "                                 KVTML-Dateien oder repariert eine von Hand\n"
+    "                                 geschriebene\n"
     "  export DATEI.dta [-o DATEI.csv]\n"
     "                                 schreibt die Einträge als CSV zum Bearbeiten in\n"
     "                                 einer Tabellenkalkulation\n"
@@ -50,24 +49,36 @@ constexpr char TEST_HELP[] =
 
 constexpr char IMPORT_HELP[] =
     "Aufruf: zebrolin-liste import [OPTIONEN] QUELLE… -o ZIEL.dta\n"
-    "Macht aus den Quellen eine Wortdatei. Quellen sind CSV (.csv, Komma oder\n"
-    "Semikolon; Spalten Wort, Antwort und Aufgabe oder eine Kopfzeile aus diesen\n"
-    "Namen), Text mit Tabulatoren (.txt, .tsv, auch die Textexporte von\n"
-    "Karteikarten-Programmen) und KVTML (.kvtml, Versionen 1 und 2).\n"
+    "Macht aus den Quellen eine Wortdatei. Quellen sind:\n"
+    "  .csv            Komma oder Semikolon; die Spalten Wort, Antwort und Aufgabe,\n"
+    "                  oder eine Kopfzeile, die sie benennt (Wort, Antwort, Aufgabe,\n"
+    "                  Front, Back, …) oder zwei Sprachen nennt (Deutsch;Englisch)\n"
+    "  .txt, .tsv      Text mit Tabulatoren, auch die Textexporte von\n"
+    "                  Karteikarten-Programmen\n"
+    "  .kvtml          KVTML, Versionen 1 und 2\n"
+    "  .dta, .txt      Wortdateien Aufgabe|Wort#Antwort, wie man sie von Hand\n"
+    "                  schreibt; so lassen sie sich auch reparieren\n"
+    "\n"
+    "Kodierungen: UTF-8 mit oder ohne Byte-Order-Markierung, UTF-16 mit\n"
+    "Byte-Order-Markierung und Windows-1252; Wortdateien auch Codepage 850.\n"
+    "Zeilenenden: CR LF, LF oder CR.\n"
     "\n"
     "Optionen:\n"
     "  -o, --ausgabe=ZIEL.dta         die Wortdatei; passen die Einträge nicht in 4096\n"
     "                                 Bytes, entstehen ZIEL-1.dta, ZIEL-2.dta, …\n"
     "      --aufgabe=TEXT             die Aufgabe für Einträge ohne eigene\n"
-    "      --von=SPRACHE              KVTML: die Sprache des Wortes (Locale oder Name)\n"
-    "      --nach=SPRACHE             KVTML: die Sprache der Antwort (Locale oder Name)\n"
+    "      --von=SPRACHE              die Sprache des Wortes (Locale oder Name), aus\n"
+    "                                 KVTML oder den Sprachen einer Kopfzeile\n"
+    "      --nach=SPRACHE             die Sprache der Antwort (Locale oder Name)\n"
     "      --cp850                    schreibt Codepage 850 statt UTF-8, für alte Rechner\n"
     "  -h, --help                     zeigt diese Hilfe und endet\n"
     "\n"
-    "Was sich nicht schreiben lässt („|“, „#“, Zeilenumbrüche, Zeichen, die es in\n"
-    "Codepage 850 nicht gibt), wird mit seiner Zeile gemeldet und übersprungen; zu\n"
-    "lange Texte werden gekürzt und gemeldet. Jede geschriebene Datei wird mit dem\n"
-    "Lesen des Spiels geprüft.\n"
+    "Was sich nicht schreiben lässt („|“, „#“, Zeichen, die es in Codepage 850\n"
+    "nicht gibt, eine Antwort, die nicht in ihr Feld passt), wird mit seiner Zeile\n"
+    "gemeldet und übersprungen; zu lange Aufgaben und Wörter werden gekürzt und\n"
+    "gemeldet, Zeilenumbrüche in einem Feld werden Leerzeichen. Geschrieben wird\n"
+    "alles oder nichts: erst wenn jede Datei neben ihrem Ziel vollständig steht und\n"
+    "mit dem Lesen des Spiels geprüft ist, ersetzt sie das Ziel.\n"
     "\n"
     "Rückgabewert: 0, wenn alles wie geschrieben übernommen ist; 1, wenn etwas\n"
     "übersprungen oder gekürzt wurde; 2, wenn nichts geschrieben werden konnte.\n";
@@ -117,48 +128,74 @@ std::vector<Command> Commands() {
   };
 }
 
-// Turns unique abbreviations of long options ("--aus" for "--ausgabe")
-// into their full names, as GNU getopt does; an ambiguous one is an error.
-bool ExpandAbbreviations(QStringList& args, const std::vector<QCommandLineOption>& options,
-                         std::string& error) {
-  for (QString& arg : args) {
+const QCommandLineOption* FindOption(const std::vector<QCommandLineOption>& options, const QString& name) {
+  for (const QCommandLineOption& o : options) {
+    if (o.names().contains(name)) return &o;
+  }
+  return nullptr;
+}
+
+// Walks the arguments as the parser will read them, so that the parser
+// finds nothing to complain of in its own words, which Qt's translations
+// may have made German or not: turns unique abbreviations of long options
+// ("--aus" for "--ausgabe") into their full names, as GNU getopt does, and
+// finds an ambiguous abbreviation, a missing value and a value given to an
+// option that takes none. An option's value is never read as an option.
+bool CheckArguments(QStringList& args, const std::vector<QCommandLineOption>& options, std::string& error) {
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    QString& arg = args[i];
     if (arg == "--") break;
-    if (!arg.startsWith("--")) continue;
-    const qsizetype eq = arg.indexOf('=');
-    const QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
-    QStringList matches;
-    bool exact = false;
-    for (const QCommandLineOption& o : options) {
-      for (const QString& n : o.names()) {
-        if (n.size() < 2) continue;
-        if (n == name) exact = true;
-        if (n.startsWith(name)) matches << n;
+    if (arg.startsWith("--")) {
+      const qsizetype eq = arg.indexOf('=');
+      QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
+      QStringList matches;
+      for (const QCommandLineOption& o : options) {
+        for (const QString& n : o.names()) {
+          if (n.size() > 1 && n.startsWith(name)) matches << n;
+        }
+      }
+      if (matches.size() > 1 && !matches.contains(name)) {
+        error = "„--" + Bytes(name) + "“ ist mehrdeutig (--" + Bytes(matches.join(", --")) + ")";
+        return false;
+      }
+      if (matches.size() == 1) name = matches[0];
+      const QCommandLineOption* option = FindOption(options, name);
+      if (option == nullptr) continue;  // the parser names it as unknown
+      arg = "--" + name + (eq < 0 ? QString() : arg.mid(eq));
+      const bool takesValue = !option->valueName().isEmpty();
+      if (takesValue && eq < 0 && ++i >= args.size()) {
+        error = "zu „--" + Bytes(name) + "“ fehlt der Wert";
+        return false;
+      }
+      if (!takesValue && eq >= 0) {
+        error = "„--" + Bytes(name) + "“ nimmt keinen Wert";
+        return false;
+      }
+    } else if (arg.startsWith('-') && arg.size() > 1) {
+      // Short options may be run together; one that takes a value takes
+      // the rest of the word, or the next argument.
+      for (qsizetype k = 1; k < arg.size(); ++k) {
+        const QCommandLineOption* option = FindOption(options, arg.mid(k, 1));
+        if (option == nullptr || option->valueName().isEmpty()) continue;
+        if (k + 1 == arg.size() && ++i >= args.size()) {
+          error = "zu „-" + Bytes(arg.mid(k, 1)) + "“ fehlt der Wert";
+          return false;
+        }
+        break;
       }
     }
-    if (exact || matches.isEmpty()) continue;
-    if (matches.size() > 1) {
-      error = "„--" + Bytes(name) + "“ ist mehrdeutig (--" + Bytes(matches.join(", --")) + ")";
-      return false;
-    }
-    arg = "--" + matches[0] + (eq < 0 ? QString() : arg.mid(eq));
   }
   return true;
 }
 
-// The parser's own words for a failed parse, in German.
+// What the parser still refuses: options it does not know.
 std::string ParseError(const QCommandLineParser& parser) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
     const QString first = unknown[0];
     return "unbekannte Option „" + std::string(first.size() == 1 ? "-" : "--") + Bytes(first) + "“";
   }
-  const QString text = parser.errorText();
-  const qsizetype open = text.indexOf('\'');
-  const qsizetype close = text.lastIndexOf('\'');
-  const std::string name = open >= 0 && close > open ? Bytes(text.mid(open + 1, close - open - 1)) : "";
-  if (text.startsWith("Missing value")) return "zu „" + name + "“ fehlt der Wert";
-  if (text.startsWith("Unexpected value")) return "„" + name + "“ nimmt keinen Wert";
-  return Bytes(text);
+  return Bytes(parser.errorText());
 }
 
 int RunCommand(const Command& command, QStringList args, Streams io) {
@@ -166,7 +203,7 @@ int RunCommand(const Command& command, QStringList args, Streams io) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
   for (const QCommandLineOption& o : command.options) parser.addOption(o);
   std::string error;
-  if (!ExpandAbbreviations(args, command.options, error)) return UsageError(io, command.name, error);
+  if (!CheckArguments(args, command.options, error)) return UsageError(io, command.name, error);
   if (!parser.parse(args)) return UsageError(io, command.name, ParseError(parser));
   if (parser.isSet("help")) {
     io.out << command.help;

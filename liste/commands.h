@@ -2,7 +2,7 @@
 // one. Each returns the exit status.
 #pragma once
 
-#include "kvtmlreader.h"
+#include "sourcelist.h"
 
 #include <QStringList>
 
@@ -21,8 +21,12 @@ struct Streams {
   std::ostream& err;
 };
 
-// "datei.dta:12: text", or "datei.dta: text" for line 0.
-std::string Located(const std::string& file, int line, const std::string& text);
+// "datei.dta:12: text", or "datei.dta: text" for line 0, as compilers
+// place their messages.
+inline std::string Located(const std::string& file, int line, const std::string& text) {
+  if (line <= 0) return file + ": " + text;
+  return file + ":" + std::to_string(line) + ": " + text;
+}
 
 int TestCommand(const std::vector<std::string>& files, Streams io);
 

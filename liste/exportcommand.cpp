@@ -2,11 +2,11 @@
 // reads, as CSV for a spreadsheet. Entries that an import of that CSV would
 // not give back unchanged are reported.
 #include "commands.h"
-#include "csvparser.h"
+#include "csv.h"
 #include "editorlines.h"
 #include "fieldtext.h"
-#include "fileio.h"
-#include "recordtrace.h"
+#include "filewrite.h"
+#include "sources.h"
 #include "wordtable.h"
 
 #include <memory>
@@ -35,8 +35,8 @@ int ExportCommand(const std::string& file, const std::string& target, Streams io
   }
   auto table = std::make_unique<WordTable>();
   EmptyWordTable(*table);
-  const TextEncoding encoding = ScanWordFile(*table, read.bytes.data(), read.bytes.size());
-  const RecordTrace trace = TraceRecords(read.bytes.data(), read.bytes.size());
+  ScanPlaces places;
+  const TextEncoding encoding = ScanWordFile(*table, read.bytes.data(), read.bytes.size(), &places);
   const std::vector<EditorLine> lines = SplitEditorLines(read.bytes);
 
   bool lost = false;
@@ -46,9 +46,7 @@ int ExportCommand(const std::string& file, const std::string& target, Streams io
     const WordEntry& e = table->entries[k];
     csv += CsvLine(
         {DecodeText(e.prompt, encoding), DecodeText(e.word, encoding), DecodeText(e.answer, encoding)}, ',');
-    const int line = k < static_cast<int>(trace.records.size())
-                         ? static_cast<int>(LineAt(lines, trace.records[k].start)) + 1
-                         : 0;
+    const int line = static_cast<int>(LineAt(lines, places.records[k].start)) + 1;
     for (const auto& [text, field] : {std::pair{e.prompt, Field::Prompt}, std::pair{e.word, Field::Word},
                                       std::pair{e.answer, Field::Answer}}) {
       const std::string problem = RoundTripProblem(text, field, encoding);
@@ -69,15 +67,15 @@ int ExportCommand(const std::string& file, const std::string& target, Streams io
   if (target.empty()) {
     io.out << csv;
   } else {
-    const std::string error = WriteWholeFile(target, csv);
-    if (!error.empty()) {
-      io.err << Located(target, 0, error) << "\n";
+    const auto failure = WriteFiles({{target, csv}}, [&](std::size_t, std::string_view back) {
+      return back == csv ? std::nullopt
+                         : std::optional<std::string>("lässt sich nicht wie geschrieben lesen");
+    });
+    if (failure) {
+      io.err << Located(target, 0, failure->text) << "\n";
       return EXIT_NOT_DONE;
     }
-    io.out << Located(target, 0,
-                      (table->count == 1 ? std::string("1 Eintrag")
-                                         : std::to_string(table->count) + " Einträge") +
-                          " geschrieben")
+    io.out << Located(target, 0, EntriesText(static_cast<std::size_t>(table->count)) + " geschrieben")
            << "\n";
   }
   return lost ? EXIT_SOMETHING_LOST : EXIT_ALL_WELL;

@@ -7,7 +7,7 @@
 
 #include "editorlines.h"
 #include "fieldtext.h"
-#include "recordtrace.h"
+#include "sourcetext.h"
 #include "utf8.h"
 #include "wordtable.h"
 
@@ -50,6 +50,7 @@ class Checker {
   void Add(std::size_t line, std::string text) { Add(line, std::move(text), line, false); }
   std::size_t StopLine() const;
   void CheckEncoding();
+  void CheckWindows1252();
   void CheckLine(std::size_t l);
   bool CheckFields(std::size_t l, std::string_view content);
   void CheckRecords();
@@ -61,7 +62,8 @@ class Checker {
   std::size_t n_ = 0;
   std::unique_ptr<WordTable> table_ = std::make_unique<WordTable>();
   TextEncoding encoding_ = TextEncoding::Utf8;
-  RecordTrace trace_;
+  ScanPlaces trace_;
+  bool repairable_ = false;  // an import of the file would write it as the game reads it
   std::vector<EditorLine> lines_;
   std::size_t contentLines_ = 0;                 // lines up to the last that holds a byte
   std::size_t stopLine_ = 0;                     // the first line the game does not read to its end
@@ -98,8 +100,10 @@ std::size_t Checker::StopLine() const {
   return stop;
 }
 
-// A file that is UTF-8 up to one stray byte is shown whole in code page 850,
-// which turns every umlaut before it into two wrong characters.
+// The bytes that are no UTF-8. A file that is UTF-8 up to one stray byte
+// is shown whole in code page 850, which turns every umlaut before it into
+// two wrong characters; one written by a Windows editor shows its umlauts
+// as other signs.
 void Checker::CheckEncoding() {
   if (encoding_ != TextEncoding::Cp850) return;
   std::size_t good = 0, bad = n_;
@@ -107,9 +111,6 @@ void Checker::CheckEncoding() {
     const std::size_t mid = (good + bad) / 2;
     (DetectEncoding(bytes_.data(), mid) == TextEncoding::Utf8 ? good : bad) = mid;
   }
-  const bool utf8Before = std::any_of(bytes_.begin(), bytes_.begin() + good,
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (!utf8Before) return;
   // The bytes from the lead of a character left unfinished to the byte
   // that breaks it off, or that one byte alone.
   std::size_t from = good;
@@ -118,6 +119,13 @@ void Checker::CheckEncoding() {
     if ((b & 0xC0) == 0x80) continue;
     if (b >= 0xC0 && Utf8CharLength(static_cast<char>(b)) > back) from = good - back;
     break;
+  }
+  // Before `from` the bytes are whole UTF-8 characters.
+  const bool utf8Before = std::any_of(bytes_.begin(), bytes_.begin() + from,
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (!utf8Before) {
+    CheckWindows1252();
+    return;
   }
   std::string hex;
   for (std::size_t i = from; i <= good; ++i) {
@@ -130,6 +138,25 @@ void Checker::CheckEncoding() {
       what +
           " kein UTF-8 wie die Umlaute davor: das Spiel zeigt deshalb die ganze Datei in "
           "Codepage 850, jeden UTF-8-Umlaut als zwei falsche Zeichen");
+}
+
+// Code page 850 is the game's own; Windows-1252 is named with a word as
+// the game shows it.
+void Checker::CheckWindows1252() {
+  const std::string_view read = bytes_.substr(0, n_);
+  if (GuessEightBitEncoding(read) != EightBitEncoding::Windows1252) return;
+  const auto high =
+      std::find_if(read.begin(), read.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  const std::size_t at = static_cast<std::size_t>(high - read.begin());
+  constexpr std::string_view ENDS = " \t\r\n|#";
+  const std::size_t before = read.find_last_of(ENDS, at);
+  const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+  const std::size_t end = std::min(read.find_first_of(ENDS, at), read.size());
+  const std::string word(read.substr(start, end - start));
+  Add(LineAt(lines_, at), "sieht nach Windows-1252 aus, das Spiel zeigt die Datei aber in Codepage 850: „" +
+                              ToUtf8(word, "WINDOWS-1252") + "“ erscheint als „" +
+                              ShownText(word.c_str(), TextEncoding::Cp850) + "“");
+  repairable_ = true;
 }
 
 // Checks the fields of a line that has its delimiters in order; returns
@@ -191,7 +218,10 @@ void Checker::CheckLine(std::size_t l) {
         "ersten Aufgabe");
     content.remove_prefix(BYTE_ORDER_MARK.size());
     plain = false;
+    repairable_ = true;
   }
+  // An import writes every line end as CR LF and leaves out blank lines.
+  if (line.ending != EditorLine::Ending::CrLf || line.Empty()) repairable_ = true;
   switch (line.ending) {
     case EditorLine::Ending::CrLf: break;
     case EditorLine::Ending::Lf:
@@ -244,7 +274,7 @@ void Checker::CheckLine(std::size_t l) {
 // start the scan skipped.
 void Checker::CheckRecords() {
   for (std::size_t k = 0; k < trace_.records.size(); ++k) {
-    const TracedRecord& r = trace_.records[k];
+    const ScanPlaces::Record& r = trace_.records[k];
     const std::size_t a = LineAt(lines_, r.start);
     const std::size_t b = LineAt(lines_, r.cr);
     const std::size_t skipped = r.start - lines_[a].start;
@@ -299,15 +329,9 @@ WordFileCheck Checker::Run() {
   WordFileCheck result;
   n_ = std::min<std::size_t>(bytes_.size(), READ_LIMIT);
   EmptyWordTable(*table_);
-  encoding_ = ScanWordFile(*table_, bytes_.data(), bytes_.size());
+  encoding_ = ScanWordFile(*table_, bytes_.data(), bytes_.size(), &trace_);
   result.encoding = encoding_;
   result.count = table_->count;
-  trace_ = TraceRecords(bytes_.data(), bytes_.size());
-  if (trace_.records.size() != static_cast<std::size_t>(table_->count)) {
-    result.fault = "das Spiel liest " + Number(table_->count) + " Einträge, dieses Programm erwartete " +
-                   Number(trace_.records.size());
-    return result;
-  }
   lines_ = SplitEditorLines(bytes_);
   for (std::size_t l = 0; l < lines_.size(); ++l) {
     if (!lines_[l].Empty()) contentLines_ = l + 1;
@@ -332,6 +356,7 @@ WordFileCheck Checker::Run() {
     return std::pair(a.second.line, a.first) < std::pair(b.second.line, b.first);
   });
   for (auto& f : findings_) result.findings.push_back(std::move(f.second));
+  result.repairable = repairable_;
   return result;
 }
 

@@ -2,7 +2,7 @@
 // from what the file seems to say.
 #pragma once
 
-#include "note.h"
+#include "sourcelist.h"
 #include "textcodec.h"
 
 #include <optional>
@@ -16,9 +16,10 @@ struct WordFileCheck {
   // By line, as editors count lines; empty when the game reads every line
   // as written.
   std::vector<Note> findings;
-  // Set when this program's model of the scan disagrees with the scan: a
-  // fault of the program, not of the file.
-  std::optional<std::string> fault;
+  // Whether `zebrolin-liste import` of the file writes what it seems to
+  // say as the game reads it: other line ends, blank lines, a byte order
+  // mark, Windows-1252.
+  bool repairable = false;
 };
 
 // Reads the bytes (the whole file) as the game does and compares.

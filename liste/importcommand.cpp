@@ -1,15 +1,15 @@
 // `zebrolin-liste import QUELLE… -o ZIEL.dta`: a word file from CSV,
-// tab-separated text or KVTML. Nothing is written unless every source can
-// be read; everything written is read back with the game's scan.
+// tab-separated text, KVTML or a word file written by hand. Nothing is
+// written unless every source can be read, and then all parts or none;
+// everything written is read back with the game's scan.
 #include "commands.h"
-#include "fileio.h"
-#include "importplan.h"
-#include "readback.h"
-#include "sourceformat.h"
-#include "wordfilewriter.h"
+#include "entryplan.h"
+#include "filewrite.h"
+#include "sources.h"
+#include "wordfiles.h"
 #include "wordtable.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -18,15 +18,16 @@ namespace {
 bool ReadSources(const ImportRequest& request, std::vector<NamedSource>& sources, Streams io) {
   bool ok = true;
   for (const std::string& file : request.sources) {
-    const auto format = FormatOf(file);
-    if (!format) {
-      io.err << Located(file, 0, "unbekanntes Format; gelesen werden .csv, .txt, .tsv und .kvtml") << "\n";
-      ok = false;
-      continue;
-    }
     const FileRead read = ReadWholeFile(file);
     if (!read.error.empty()) {
       io.err << Located(file, 0, read.error) << "\n";
+      ok = false;
+      continue;
+    }
+    const auto format = SourceFormatOf(file, read.bytes);
+    if (!format) {
+      io.err << Located(file, 0, "unbekanntes Format; gelesen werden .dta, .txt, .csv, .tsv und .kvtml")
+             << "\n";
       ok = false;
       continue;
     }
@@ -42,41 +43,49 @@ bool ReadSources(const ImportRequest& request, std::vector<NamedSource>& sources
   return ok;
 }
 
-std::string Entries(std::size_t count) {
-  return count == 1 ? "1 Eintrag" : std::to_string(count) + " Einträge";
+// "ziel-3.dta" for k = 3 in "ziel.dta", else 0.
+int PartNumber(const std::string& name, const std::string& target) {
+  const std::string first = PartFileName(target, 1);
+  const std::size_t at = first.rfind("-1");
+  const std::string before = first.substr(0, at + 1);
+  const std::string after = first.substr(at + 2);
+  if (name.size() <= before.size() + after.size() || name.compare(0, before.size(), before) != 0 ||
+      name.compare(name.size() - after.size(), after.size(), after) != 0)
+    return 0;
+  const std::string digits = name.substr(before.size(), name.size() - before.size() - after.size());
+  if (digits.size() > 6 || digits[0] == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return std::stoi(digits);
 }
 
-// Writes the parts and reads each back from disk with the game's scan; on
-// any difference the files written are removed again.
-bool WriteParts(const std::vector<WordFilePart>& parts, const std::vector<std::string>& names,
-                const std::vector<PlannedEntry>& entries, Streams io) {
-  std::vector<std::string> written;
-  bool ok = true;
-  for (std::size_t k = 0; k < parts.size() && ok; ++k) {
-    const std::string error = WriteWholeFile(names[k], parts[k].bytes);
-    if (!error.empty()) {
-      io.err << Located(names[k], 0, error) << "\n";
-      ok = false;
-      break;
-    }
-    written.push_back(names[k]);
-    const FileRead back = ReadWholeFile(names[k]);
-    const auto difference = back.error.empty()
-                                ? CheckReadBack(back.bytes, entries, parts[k].first, parts[k].count)
-                                : std::optional<std::string>("lässt sich nicht zurücklesen: " + back.error);
-    if (difference) {
-      io.err << Located(
-                    names[k], 0,
-                    "Fehler dieses Programms, nichts geschrieben: die Datei gibt nicht, was gemeint war: " +
-                        *difference)
-             << "\n";
-      ok = false;
-    }
+// Files beside the new ones that an earlier import of the same target left
+// and that the game would take for part of this list: numbered parts past
+// the new ones, or the unnumbered name when the list now has parts. A
+// source of this import is the user's own and not named.
+std::vector<std::string> StaleParts(const std::string& target, std::size_t parts,
+                                    const std::vector<std::string>& sources) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> stale;
+  std::error_code error;
+  if (parts > 1 && fs::exists(target, error)) stale.push_back(target);
+  const fs::path folder = fs::path(target).parent_path();
+  const std::string prefix = folder.empty() ? "" : folder.string() + "/";
+  std::vector<std::pair<int, std::string>> numbered;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = prefix + it->path().filename().string();
+    const int k = PartNumber(name, target);
+    if (k > 0 && static_cast<std::size_t>(k) > (parts > 1 ? parts : 0)) numbered.push_back({k, name});
   }
-  if (!ok) {
-    for (const std::string& name : written) std::remove(name.c_str());
-  }
-  return ok;
+  std::sort(numbered.begin(), numbered.end());
+  for (const auto& [k, name] : numbered) stale.push_back(name);
+  stale.erase(std::remove_if(stale.begin(), stale.end(),
+                             [&](const std::string& s) {
+                               return std::find(sources.begin(), sources.end(), s) != sources.end();
+                             }),
+              stale.end());
+  return stale;
 }
 
 }  // namespace
@@ -100,7 +109,13 @@ int ImportCommand(const ImportRequest& request, Streams io) {
 
   std::vector<NamedSource> sources;
   if (!ReadSources(request, sources, io)) return EXIT_NOT_DONE;
-  const ImportPlan plan = PlanImport(sources, options);
+  ImportPlan plan = PlanImport(sources, options);
+  if (request.cp850) {
+    SkipEntriesReadAsUtf8(plan);
+    plan.failures = EmptySourceFailures(sources, plan.entries);
+  }
+  for (const Finding& remark : plan.remarks)
+    io.err << Located(remark.file, remark.note.line, remark.note.text) << "\n";
   for (const Finding& loss : plan.losses)
     io.err << Located(loss.file, loss.note.line, loss.note.text) << "\n";
   lost = lost || !plan.losses.empty();
@@ -111,31 +126,40 @@ int ImportCommand(const ImportRequest& request, Streams io) {
   }
 
   const std::vector<WordFilePart> parts = PackWordFiles(plan.entries);
-  std::vector<std::string> names;
+  std::vector<FileToWrite> files;
   for (std::size_t k = 0; k < parts.size(); ++k)
-    names.push_back(parts.size() == 1 ? request.target
-                                      : PartFileName(request.target, static_cast<int>(k + 1)));
-  if (!WriteParts(parts, names, plan.entries, io)) return EXIT_NOT_DONE;
+    files.push_back(
+        {parts.size() == 1 ? request.target : PartFileName(request.target, static_cast<int>(k + 1)),
+         parts[k].bytes});
+  const auto failure =
+      WriteFiles(files, [&](std::size_t k, std::string_view bytes) -> std::optional<std::string> {
+        if (const auto difference = CheckReadBack(bytes, plan.entries, parts[k].first, parts[k].count))
+          return "Fehler dieses Programms: die Datei gibt nicht, was gemeint war: " + *difference;
+        return std::nullopt;
+      });
+  if (failure) {
+    io.err << Located(failure->file, 0, failure->text) << "\n";
+    io.err << PROGRAM_NAME << ": nichts geschrieben\n";
+    return EXIT_NOT_DONE;
+  }
 
   const char* encoding = request.cp850 ? "Codepage 850" : "UTF-8";
   if (parts.size() == 1) {
-    io.out << Located(names[0], 0,
-                      Entries(parts[0].count) + " geschrieben (" + encoding + ", " +
+    io.out << Located(files[0].path, 0,
+                      EntriesText(parts[0].count) + " geschrieben (" + encoding + ", " +
                           std::to_string(parts[0].bytes.size()) + " Bytes)")
            << "\n";
   } else {
     io.out << Located(request.target, 0,
-                      Entries(plan.entries.size()) + " passen nicht in die " + std::to_string(READ_LIMIT) +
-                          " Bytes, die das Spiel liest; aufgeteilt in " + std::to_string(parts.size()) +
-                          " Dateien (" + encoding + "):")
+                      EntriesText(plan.entries.size()) + " passen nicht in die " +
+                          std::to_string(READ_LIMIT) + " Bytes, die das Spiel liest; aufgeteilt in " +
+                          std::to_string(parts.size()) + " Dateien (" + encoding + "):")
            << "\n";
     for (std::size_t k = 0; k < parts.size(); ++k)
-      io.out << "  " << names[k] << ": " << Entries(parts[k].count) << ", " << parts[k].bytes.size()
+      io.out << "  " << files[k].path << ": " << EntriesText(parts[k].count) << ", " << parts[k].bytes.size()
              << " Bytes\n";
-    const std::string stale = PartFileName(request.target, static_cast<int>(parts.size() + 1));
-    std::error_code ignored;
-    if (std::filesystem::exists(stale, ignored))
-      io.err << Located(stale, 0, "stammt von früher und gehört nicht zu dieser Liste") << "\n";
   }
+  for (const std::string& stale : StaleParts(request.target, parts.size(), request.sources))
+    io.err << Located(stale, 0, "stammt von einem früheren Import und gehört nicht zu dieser Liste") << "\n";
   return lost ? EXIT_SOMETHING_LOST : EXIT_ALL_WELL;
 }

@@ -1,11 +1,24 @@
 // `zebrolin-liste test DATEI…`: what the game makes of each word file.
 #include "commands.h"
 #include "filecheck.h"
-#include "fileio.h"
+#include "sources.h"
 
 #include <algorithm>
 
 namespace {
+
+// The name as one word for a shell: quoted when it holds anything else
+// than letters, digits and a few signs.
+std::string ShellWord(const std::string& name) {
+  const bool plain = !name.empty() && name.find_first_not_of(
+                                          "abcdefghijklmnopqrstuvwxyz"
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+-") == std::string::npos;
+  // A name that starts like an option is given as a path.
+  if (plain) return name[0] == '-' ? "./" + name : name;
+  std::string quoted = "'";
+  for (const char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
 
 int TestOne(const std::string& file, Streams io) {
   const FileRead read = ReadWholeFile(file);
@@ -14,14 +27,16 @@ int TestOne(const std::string& file, Streams io) {
     return EXIT_NOT_DONE;
   }
   const WordFileCheck check = CheckWordFile(read.bytes);
-  if (check.fault) {
-    io.err << Located(file, 0, "Fehler dieses Programms: " + *check.fault) << "\n";
-    return EXIT_NOT_DONE;
-  }
-  const std::string count = check.count == 1 ? "1 Eintrag" : std::to_string(check.count) + " Einträge";
   const char* encoding = check.encoding == TextEncoding::Utf8 ? "UTF-8" : "Codepage 850";
-  io.out << Located(file, 0, count + ", gezeigt in " + encoding) << "\n";
+  io.out << Located(file, 0, EntriesText(static_cast<std::size_t>(check.count)) + ", gezeigt in " + encoding)
+         << "\n";
   for (const Note& finding : check.findings) io.out << Located(file, finding.line, finding.text) << "\n";
+  if (check.repairable) {
+    const std::string name = ShellWord(file);
+    io.out << Located(file, 0,
+                      "reparieren mit: " + std::string(PROGRAM_NAME) + " import " + name + " -o " + name)
+           << "\n";
+  }
   return check.findings.empty() ? EXIT_ALL_WELL : EXIT_SOMETHING_LOST;
 }
 

@@ -2,9 +2,12 @@
 #include "textcodec.h"
 
 #include <iconv.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -65,29 +68,30 @@ bool ScanUtf8(const char* bytes, std::size_t n, bool allowCutEnd) {
   return true;
 }
 
-// An iconv descriptor for code page 850, closed on scope exit; glibc knows
-// the code page under both names.
-class Cp850Converter {
+// An iconv descriptor, closed on scope exit. A character set may be known
+// under several names; the first that glibc knows is taken.
+class Converter {
  public:
-  explicit Cp850Converter(bool toUtf8) {
-    for (const char* name : {"CP850", "IBM850"}) {
-      cd_ = toUtf8 ? iconv_open("UTF-8", name) : iconv_open(name, "UTF-8");
-      if (ok()) break;
+  Converter(std::initializer_list<const char*> toNames, std::initializer_list<const char*> fromNames) {
+    for (const char* to : toNames) {
+      for (const char* from : fromNames) {
+        if (!ok()) cd_ = iconv_open(to, from);
+      }
     }
   }
-  ~Cp850Converter() {
+  ~Converter() {
     if (ok()) iconv_close(cd_);
   }
-  Cp850Converter(const Cp850Converter&) = delete;
-  Cp850Converter& operator=(const Cp850Converter&) = delete;
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
   // Converts all of `in`. A byte sequence iconv cannot convert is handed
   // to `onBad`, which returns false to give up, or appends a stand-in and
-  // returns true to go on after the offending byte.
+  // returns true to go on `unit` bytes later.
   template <typename OnBad>
-  bool Convert(const std::string& in, std::string& out, OnBad onBad) {
+  bool Convert(std::string_view in, std::string& out, OnBad onBad, std::size_t unit = 1) {
     out.assign(in.size() * 3 + 16, '\0');
     char* src = const_cast<char*>(in.data());
     std::size_t srcLeft = in.size();
@@ -111,8 +115,9 @@ class Cp850Converter {
       if (!onBad(out)) return false;
       used = out.size();
       out.resize(used + srcLeft * 3 + 16);
-      ++src;
-      --srcLeft;
+      const std::size_t skip = std::min(unit, srcLeft);
+      src += skip;
+      srcLeft -= skip;
     }
     out.resize(used);
     return true;
@@ -124,17 +129,12 @@ class Cp850Converter {
 
 const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD
 
-// Code page 850 bytes as UTF-8. Every byte has a character there, so the
-// stand-ins are only for an iconv that misbehaves or is missing.
-std::string FromCp850(const std::string& in) {
-  Cp850Converter converter(true);
+// The names glibc knows the code page under.
+const std::initializer_list<const char*> CP850_NAMES = {"CP850", "IBM850"};
+
+// ASCII kept and every other byte a stand-in, for an iconv that is missing.
+std::string AsciiOnly(std::string_view in) {
   std::string out;
-  const auto replace = [](std::string& o) {
-    o += REPLACEMENT;
-    return true;
-  };
-  if (converter.ok() && converter.Convert(in, out, replace)) return out;
-  out.clear();
   for (const char c : in) {
     if (static_cast<unsigned char>(c) < 0x80)
       out += c;
@@ -144,11 +144,30 @@ std::string FromCp850(const std::string& in) {
   return out;
 }
 
+std::string ConvertToUtf8(std::string_view in, std::initializer_list<const char*> names, std::size_t unit) {
+  Converter converter({"UTF-8"}, names);
+  std::string out;
+  const auto replace = [](std::string& o) {
+    o += REPLACEMENT;
+    return true;
+  };
+  if (converter.ok() && converter.Convert(in, out, replace, unit)) return out;
+  return AsciiOnly(in);
+}
+
+// Code page 850 bytes as UTF-8. Every byte has a character there, so the
+// stand-ins are only for an iconv that misbehaves or is missing.
+std::string FromCp850(std::string_view in) { return ConvertToUtf8(in, CP850_NAMES, 1); }
+
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
 bool IsValidUtf8(const char* bytes, std::size_t n) { return ScanUtf8(bytes, n, false); }
+
+std::string ToUtf8(std::string_view bytes, const char* charset, std::size_t unit) {
+  return ConvertToUtf8(bytes, {charset}, unit);
+}
 
 TextEncoding DetectEncoding(const char* bytes, std::size_t n) {
   // A long UTF-8 file may be read up to the middle of a character; that
@@ -182,7 +201,7 @@ std::string DecodeText(const char* text, TextEncoding encoding) {
 
 std::optional<std::string> EncodeText(const std::string& utf8, TextEncoding encoding) {
   if (encoding == TextEncoding::Utf8) return utf8;
-  Cp850Converter converter(false);
+  Converter converter(CP850_NAMES, {"UTF-8"});
   std::string out;
   if (converter.ok()) {
     if (converter.Convert(utf8, out, [](std::string&) { return false; })) return out;

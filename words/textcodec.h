@@ -5,12 +5,18 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class TextEncoding { Utf8, Cp850 };
 
 // True when the n bytes are well-formed UTF-8: no overlong forms, no
 // surrogates, nothing past U+10FFFF, no character cut short.
 bool IsValidUtf8(const char* bytes, std::size_t n);
+
+// The bytes in a character set as iconv names it ("WINDOWS-1252",
+// "UTF-16LE") as UTF-8. What the set has no character for, and a sequence
+// cut short, becomes U+FFFD, for each `unit` bytes (2 in UTF-16).
+std::string ToUtf8(std::string_view bytes, const char* charset, std::size_t unit = 1);
 
 // The encoding of a loaded file from the bytes read: UTF-8 when they are
 // valid UTF-8, allowing the last character to be cut short by the read

@@ -89,18 +89,20 @@ void EmptyWordTable(WordTable& table) {
   for (WordEntry& entry : table.entries) entry = WordEntry{};
 }
 
-TextEncoding ScanWordFile(WordTable& table, const char* bytes, std::size_t n) {
+TextEncoding ScanWordFile(WordTable& table, const char* bytes, std::size_t n, ScanPlaces* places) {
   n = std::min<std::size_t>(n, READ_LIMIT);
   // Past the bytes read there is only NUL, which matches no delimiter.
   const auto at = [&](std::size_t i) { return i < n ? bytes[i] : '\0'; };
   std::size_t p = 0;
   std::size_t s = 0;
+  std::size_t recordStart = 0;
   EntryState entryState;
   // Cuts follow the encoding the file will be shown in.
   const TextEncoding encoding = DetectEncoding(bytes, n);
   const bool utf8 = encoding == TextEncoding::Utf8;
   const bool mayHoldNul = std::memchr(bytes, '\0', n) != nullptr;
   table.count = 0;
+  if (places) places->records.clear();
   // A record past the last entry would have nowhere to go: stop there.
   while (p + 1 < n && table.count < WORD_TABLE_SIZE) {
     WordEntry& entry = table.entries[table.count];
@@ -117,11 +119,13 @@ TextEncoding ScanWordFile(WordTable& table, const char* bytes, std::size_t n) {
     }
     if (at(p) == '\r') {
       Append(entry.answer, entryState.answer, bytes + s, p - s, utf8, mayHoldNul);
+      if (places) places->records.push_back({recordStart, p});
       p += 2;  // the byte after the CR is skipped whatever it is
-      s = p;
+      s = recordStart = p;
       ++table.count;
       entryState = EntryState{};
     }
   }
+  if (places) places->rest = recordStart;
   return encoding;
 }

@@ -1,14 +1,14 @@
-// libFuzzer target: arbitrary bytes as a CSV source and as a tab-separated
-// one. The readers must give clean UTF-8 entries in line order, quoting must
+// libFuzzer target: arbitrary bytes as a CSV source, as a tab-separated one
+// and as a word file written by hand. The readers must give clean UTF-8 entries in line order, quoting must
 // read back what it wrote, and every entry must be written within the
 // game's limits (UTF-8 for one reader, code page 850 for the other) and read
 // back as meant.
-#include "csvparser.h"
-#include "csvreader.h"
+#include "csv.h"
 #include "htmltext.h"
 #include "liste_checks.h"
 #include "sourcetext.h"
-#include "tabreader.h"
+#include "tabtext.h"
+#include "wordfilesource.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SourceList tab = ReadTabSource(bytes);
   CheckSourceList(tab, lines);
   CheckWritten(tab, TextEncoding::Cp850);
+  const SourceList hand = ReadWordFileSource(bytes);
+  CheckSourceList(hand, LineCount(DecodeWordFileText(bytes).utf8));
+  CheckWritten(hand, TextEncoding::Utf8);
 
   CheckQuoting(text.utf8, DetectCsvSeparator(text.utf8));
   CheckQuoting(text.utf8, '\t');

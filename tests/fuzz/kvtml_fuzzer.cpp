@@ -3,7 +3,7 @@
 // The reader must neither crash nor hang (entity expansion included), must
 // give clean UTF-8 entries, and every entry must be written within the
 // game's limits and read back as meant.
-#include "kvtmlreader.h"
+#include "kvtml.h"
 #include "liste_checks.h"
 
 #include <cstdint>

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "check.h"
-#include "importplan.h"
-#include "readback.h"
+#include "entryplan.h"
 #include "utf8.h"
-#include "wordfilewriter.h"
+#include "wordfiles.h"
 #include "wordtable.h"
 
 #include <cstdio>
@@ -35,7 +34,11 @@ inline void CheckSourceList(const SourceList& list, int lines) {
 // Plans the import in the encoding, packs it and reads every part back.
 inline void CheckWritten(const SourceList& list, TextEncoding encoding) {
   if (list.failure) return;
-  const ImportPlan plan = PlanImport({{"q", list}}, {"", encoding});
+  ImportPlan plan = PlanImport({{"q", list}}, {"", encoding});
+  if (encoding == TextEncoding::Cp850) {
+    SkipEntriesReadAsUtf8(plan);
+    plan.failures = EmptySourceFailures({{"q", list}}, plan.entries);
+  }
   CHECK(plan.failures.empty() == !plan.entries.empty());
   for (const PlannedEntry& e : plan.entries) {
     for (const auto& [f, field] : {std::pair{&e.prompt, Field::Prompt}, std::pair{&e.word, Field::Word},

@@ -51,5 +51,89 @@ expect 2 "$liste" import kaputt.kvtml -o k.dta
 has err '^kaputt\.kvtml:5: kein gültiges XML'
 [ ! -e k.dta ] || { echo "FAIL: k.dta written from a malformed file"; failures=$((failures + 1)); }
 
+# same FILE CONTENT-FILE: the file holds exactly these bytes.
+same() {
+  cmp -s "$1" "$2" || { echo "FAIL: $1 changed:"; od -c "$1" 2>&1 | head || true; failures=$((failures + 1)); }
+}
+
+# The program's own German words, not those of Qt's translations, which
+# the real program loads; an option's value is never taken for an option.
+expect 2 "$liste" import q.csv -o
+has err '^zebrolin-liste import: zu „-o“ fehlt der Wert$'
+expect 2 "$liste" import q.csv --ausgabe
+has err 'zu „--ausgabe“ fehlt der Wert'
+expect 2 "$liste" import --cp850=ja q.csv -o z.dta
+has err '„--cp850“ nimmt keinen Wert'
+expect 2 "$liste" import --a=x q.csv -o z.dta
+has err '„--a“ ist mehrdeutig'
+printf 'Hund,dog\n' > h.csv
+expect 0 "$liste" import --aufgabe --a h.csv -o a.dta
+printf -- '--a|Hund#dog\r\n' > want.dta
+same a.dta want.dta
+expect 0 "$liste" import --help
+has out 'Windows-1252'
+has out 'UTF-16'
+
+# A header of two languages names the columns and the prompt.
+printf 'Deutsch;Englisch\nHund;dog\n' > sprachen.csv
+expect 0 "$liste" import sprachen.csv -o s.dta
+printf '\303\234bersetze ins Englische:|Hund#dog\r\n' > want.dta
+same s.dta want.dta
+
+# A word file written by hand with LF line ends in Windows-1252: `test`
+# names it and gives the command that repairs it, which then does.
+printf 'Tiere:|K\344se#cheese\nTiere:|M\374cke#midge\n' > hand.dta
+expect 1 "$liste" test hand.dta
+has out '^hand\.dta:1: sieht nach Windows-1252 aus'
+has out '^hand\.dta: reparieren mit: zebrolin-liste import hand\.dta -o hand\.dta$'
+expect 0 "$liste" import hand.dta -o hand.dta
+has err 'Windows-1252'
+printf 'Tiere:|K\303\244se#cheese\r\nTiere:|M\303\274cke#midge\r\n' > want.dta
+same hand.dta want.dta
+expect 0 "$liste" test hand.dta
+
+# A list of two parts whose second cannot be written leaves the parts of
+# an earlier import byte for byte: a folder in the way, a write-protected
+# file, a full disk (a file size limit, its signal ignored).
+for k in $(seq 150); do printf 'das Wort Nummer %d,die Antwort %d\n' "$k" "$k"; done > lang.csv
+printf 'alt 1\r\n' > v-1.dta
+cp v-1.dta alt-1.dta
+mkdir v-2.dta
+expect 2 "$liste" import lang.csv -o v.dta
+has err '^v-2\.dta: lässt sich nicht schreiben: das ist ein Ordner'
+has err 'nichts geschrieben'
+same v-1.dta alt-1.dta
+rmdir v-2.dta
+printf 'alt 2\r\n' > v-2.dta
+cp v-2.dta alt-2.dta
+chmod 444 v-2.dta
+expect 2 "$liste" import lang.csv -o v.dta
+has err '^v-2\.dta: ist schreibgeschützt'
+same v-1.dta alt-1.dta
+same v-2.dta alt-2.dta
+chmod 644 v-2.dta
+expect 2 bash -c "trap '' XFSZ; ulimit -f 2; exec \"\$0\" import lang.csv -o v.dta" "$liste"
+has err '^v-[12]\.dta: lässt sich nicht schreiben'
+same v-1.dta alt-1.dta
+same v-2.dta alt-2.dta
+[ -z "$(ls -A | grep -E '^v-.*\.dta\.')" ] || { echo "FAIL: temporary files left:"; ls -A; failures=$((failures + 1)); }
+
+# Written in place the parts keep their permissions; an old third part
+# is named, not left silently beside the new two.
+chmod 600 v-1.dta
+printf 'alt 3\r\n' > v-3.dta
+expect 0 "$liste" import lang.csv -o v.dta
+[ "$(stat -c %a v-1.dta)" = 600 ] || { echo "FAIL: v-1.dta lost its permissions"; failures=$((failures + 1)); }
+has err '^v-3\.dta: stammt von einem früheren Import'
+expect 0 "$liste" test v-1.dta v-2.dta
+
+# A link is written through and stays a link.
+mkdir echt
+printf 'alt\r\n' > echt/liste.dta
+ln -s echt/liste.dta verweis.dta
+expect 0 "$liste" import h.csv -o verweis.dta
+[ -L verweis.dta ] || { echo "FAIL: verweis.dta is no longer a link"; failures=$((failures + 1)); }
+has echt/liste.dta '#dog'
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))

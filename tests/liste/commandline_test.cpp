@@ -127,15 +127,24 @@ TEST_F(CommandLineTest, ImportWritesCrLfRecordsReadBackByTheScan) {
 }
 
 TEST_F(CommandLineTest, ImportReportsWhatItSkipsOrCutsWithTheSourceLine) {
-  // Catches an entry that would break its record written anyway, a cut not
-  // reported, a report without the source line, or the wrong status.
-  const std::string csv = Put("q.csv", "a,b\n\"x|y\",z\nlang," + std::string(35, 'l') + "\n");
+  // Catches an entry that would break its record written anyway, an answer
+  // cut (only the cut text would count as right, so nobody could answer
+  // it), a word's cut not reported, a report without the source line, or
+  // the wrong status.
+  const std::string csv =
+      Put("q.csv", "a,b\n\"x|y\",z\nlang," + std::string(35, 'l') + "\n" + std::string(55, 'w') + ",kurz\n");
   const std::string target = Path("z.dta");
   const Result r = Liste({"import", "--aufgabe", "Sag:", csv, "-o", target});
   EXPECT_EQ(r.status, EXIT_SOMETHING_LOST);
   EXPECT_NE(r.err.find(csv + ":2: Wort enthält „|“"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find(csv + ":3: Antwort ist 35 Bytes lang, das Feld fasst 29"), std::string::npos) << r.err;
-  EXPECT_EQ(Slurp(target), "Sag:|a#b\r\nSag:|lang#" + std::string(29, 'l') + "\r\n");
+  EXPECT_NE(r.err.find(
+                csv + ":3: Antwort ist 35 Bytes lang, das Feld fasst 29, und nur die ganze Antwort zählt als "
+                      "richtig; Eintrag übersprungen"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find(csv + ":4: Wort ist 55 Bytes lang, das Feld fasst 49: gekürzt"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(Slurp(target), "Sag:|a#b\r\nSag:|" + std::string(49, 'w') + "#kurz\r\n");
 }
 
 TEST_F(CommandLineTest, ImportInCodePage850SkipsWhatItLacks) {
@@ -204,13 +213,17 @@ TEST_F(CommandLineTest, ImportThatCannotBeDoneWritesNothing) {
 }
 
 TEST_F(CommandLineTest, SourceLargerThanTheLimitIsRefusedUnread) {
-  // Catches a reader that takes a huge file whole into memory.
-  const std::string huge = Path("riesig.kvtml");
-  std::ofstream(huge, std::ios::binary).close();
-  ASSERT_TRUE(QFile::resize(QString::fromStdString(huge), 65 * 1024 * 1024));
-  const Result r = Liste({"import", huge, "-o", Path("z.dta")});
-  EXPECT_EQ(r.status, EXIT_NOT_DONE);
-  EXPECT_NE(r.err.find("größer als 64 MB"), std::string::npos) << r.err;
+  // Catches a reader that takes a huge file whole into memory, also one
+  // whose size check is made in 32 bits, where 4 GiB and 1 MiB is 1 MiB.
+  // The files are sparse: they take no room on the disk.
+  for (const qint64 size : {qint64(65) << 20, (qint64(4) << 30) + (qint64(1) << 20)}) {
+    const std::string huge = Path("riesig.kvtml");
+    std::ofstream(huge, std::ios::binary).close();
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(huge), size));
+    const Result r = Liste({"import", huge, "-o", Path("z.dta")});
+    EXPECT_EQ(r.status, EXIT_NOT_DONE) << size;
+    EXPECT_NE(r.err.find("größer als 64 MB"), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(CommandLineTest, ExportThenImportGivesTheSameEntries) {

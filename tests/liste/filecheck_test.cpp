@@ -111,6 +111,18 @@ std::vector<CheckCase> CheckCases() {
        2,
        {{2, "die Bytes C3 78 sind kein UTF-8"}},
        TextEncoding::Cp850},
+      {"Windows1252IsNamed",
+       "K\xE4se|cheese#x\r\n",
+       1,
+       {{1,
+         "sieht nach Windows-1252 aus, das Spiel zeigt die Datei aber in Codepage 850: „Käse“ erscheint als "
+         "„Kõse“"}},
+       TextEncoding::Cp850},
+      {"Windows1252WithoutUmlautsBefore",
+       "Caf\xE9|coffee#x\r\nM\xFCller|miller#y\r\n",
+       2,
+       {{1, "sieht nach Windows-1252 aus"}},
+       TextEncoding::Cp850},
       {"BytesPastTheReadLimit",
        FullFile() + "p|w#a\r\nq|v#b\r\n",
        64,
@@ -130,7 +142,6 @@ TEST_P(CheckTest, FindsWhatTheGameReadsOtherwise) {
   // not what the game shows.
   const CheckCase& c = GetParam();
   const WordFileCheck check = CheckWordFile(c.bytes);
-  ASSERT_FALSE(check.fault) << *check.fault;
   EXPECT_EQ(check.count, c.count);
   EXPECT_EQ(check.encoding, c.encoding);
   ASSERT_EQ(check.findings.size(), c.findings.size()) << [&] {
@@ -147,6 +158,27 @@ TEST_P(CheckTest, FindsWhatTheGameReadsOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(Files, CheckTest, testing::ValuesIn(CheckCases()),
                          [](const testing::TestParamInfo<CheckCase>& param) { return param.param.name; });
+
+TEST(CheckTest, RepairableExactlyWhenAnImportWritesWhatTheFileSays) {
+  // Catches a repair command offered for a file an import would not mend
+  // (a missing delimiter only moves the fault), or none for line ends,
+  // blank lines, a byte order mark or Windows-1252.
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"p|w#a\r\n", false},
+      {"p|w#a\n", true},
+      {"p|w#a\rq|v#b\r\n", true},
+      {"p|w#a", true},
+      {"p|w#a\r\n\r\nq|v#b\r\n", true},
+      {"\xEF\xBB\xBFp|w#a\r\n", true},
+      {"K\xE4se|w#a\r\n", true},
+      {"\x9A"
+       "ber|w#a\r\n",
+       false},
+      {"pw#a\r\n", false},
+  };
+  for (const auto& [bytes, repairable] : cases)
+    EXPECT_EQ(CheckWordFile(bytes).repairable, repairable) << testing::PrintToString(bytes);
+}
 
 // Whether the file is plain records the game reads as written, judged
 // without the checker's machinery: CR LF lines of prompt|word#answer, one
@@ -206,7 +238,6 @@ TEST(CheckRandomTest, NoFindingExactlyWhenEveryLineIsReadAsWritten) {
     std::vector<std::string> lines;
     const bool plain = PlainRecords(bytes, lines);
     const WordFileCheck check = CheckWordFile(bytes);
-    ASSERT_FALSE(check.fault);
     ASSERT_EQ(check.findings.empty(), plain)
         << testing::PrintToString(bytes)
         << "\nfirst finding: " << (check.findings.empty() ? "" : check.findings[0].text);
@@ -229,7 +260,6 @@ TEST(CheckFullTableTest, LinesPastTheThousandthRecordAreNamedOnce) {
   std::string bytes;
   for (int k = 0; k < 1003; ++k) bytes += "a\r\n";
   const WordFileCheck check = CheckWordFile(bytes);
-  ASSERT_FALSE(check.fault);
   EXPECT_EQ(check.count, WORD_TABLE_SIZE);
   int atTheEnd = 0;
   for (const Note& f : check.findings) {

@@ -1,0 +1,25 @@
+// Which column of a CSV or tab-separated source holds which field, read
+// from a header row, and the rows of such a table as entries.
+#pragma once
+
+#include "csv.h"
+#include "sourcelist.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Column names as a header row or a flash-card export's settings give
+// them: one cell a column.
+using ColumnNames = std::vector<std::string>;
+
+// Adds the rows as entries, every cell trimmed of blanks; blank rows are
+// skipped. A first row that names the columns is the header and no entry:
+// field names (Wort, Antwort, Aufgabe, Front, Back, …) say which column is
+// which, and two languages (Deutsch;Englisch) give the word and the answer
+// in their order, or as `languages` chooses, and the prompt that asks for
+// the answer's language. Unknown columns of a header are left out with a
+// remark. Without a header, the columns are word, answer and prompt.
+// `declared`, when given, names the columns instead of a header row.
+void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNames>& declared,
+                  const LanguageChoice& languages, SourceList& out);

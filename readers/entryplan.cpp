@@ -1,0 +1,80 @@
+// Planning an import: sources to checked entries.
+#include "entryplan.h"
+
+namespace {
+
+void Lose(ImportPlan& plan, const std::string& file, int line, std::string text) {
+  plan.losses.push_back({file, {line, std::move(text)}});
+}
+
+// The prompt shared by the entries of one source that bring none: the
+// user's, else the source's own when it can be written, else the plain one.
+FieldText SharedPrompt(const NamedSource& source, const ImportOptions& options, ImportPlan& plan) {
+  if (!options.prompt.empty()) return PrepareFieldText(options.prompt, Field::Prompt, options.encoding);
+  const std::string& own = source.list.defaultPrompt;
+  if (!own.empty()) {
+    FieldText prompt = PrepareFieldText(own, Field::Prompt, options.encoding);
+    if (!prompt.refusal) {
+      if (prompt.cut) Lose(plan, source.file, 0, "die vorgegebene " + *prompt.cut);
+      return prompt;
+    }
+    Lose(plan, source.file, 0,
+         "„" + own + "“ taugt nicht als Aufgabe (" + *prompt.refusal + "); es gilt „" + PLAIN_PROMPT + "“");
+  }
+  return PrepareFieldText(PLAIN_PROMPT, Field::Prompt, options.encoding);
+}
+
+}  // namespace
+
+ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options) {
+  ImportPlan plan;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    const NamedSource& source = sources[s];
+    for (const Note& loss : source.list.losses) plan.losses.push_back({source.file, loss});
+    const FieldText shared = SharedPrompt(source, options, plan);
+    for (const SourceEntry& e : source.list.entries) {
+      PlannedEntry planned;
+      planned.source = s;
+      planned.file = source.file;
+      planned.line = e.line;
+      const bool own = !e.prompt.empty();
+      planned.prompt = own ? PrepareFieldText(e.prompt, Field::Prompt, options.encoding) : shared;
+      planned.word = PrepareFieldText(e.word, Field::Word, options.encoding);
+      planned.answer = PrepareFieldText(e.answer, Field::Answer, options.encoding);
+      const FieldText* fields[] = {&planned.prompt, &planned.word, &planned.answer};
+      const Field names[] = {Field::Prompt, Field::Word, Field::Answer};
+      for (int k = 0; k < 3; ++k) {
+        if (fields[k]->joined && (k > 0 || own))
+          plan.remarks.push_back(
+              {source.file,
+               {e.line, std::string(FieldName(names[k])) + ": Zeilenumbruch durch ein Leerzeichen ersetzt"}});
+      }
+      bool refused = false;
+      for (const FieldText* f : fields) {
+        if (f->refusal && !refused) {
+          Lose(plan, source.file, e.line, *f->refusal + "; Eintrag übersprungen");
+          refused = true;
+        }
+      }
+      if (refused) continue;
+      for (const FieldText* f : fields) {
+        if (f->cut && (f != &planned.prompt || own)) Lose(plan, source.file, e.line, *f->cut);
+      }
+      plan.entries.push_back(std::move(planned));
+    }
+  }
+  plan.failures = EmptySourceFailures(sources, plan.entries);
+  return plan;
+}
+
+std::vector<Finding> EmptySourceFailures(const std::vector<NamedSource>& sources,
+                                         const std::vector<PlannedEntry>& entries) {
+  std::vector<std::size_t> planned(sources.size(), 0);
+  for (const PlannedEntry& e : entries) ++planned[e.source];
+  std::vector<Finding> failures;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    if (planned[s] == 0)
+      failures.push_back({sources[s].file, {0, "enthält keinen Eintrag, der sich schreiben lässt"}});
+  }
+  return failures;
+}

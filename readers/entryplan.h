@@ -1,0 +1,52 @@
+// The entries of all sources of an import, each field checked and encoded,
+// with everything that was skipped or cut on the way.
+#pragma once
+
+#include "fieldtext.h"
+#include "sourcelist.h"
+
+#include <string>
+#include <vector>
+
+struct NamedSource {
+  std::string file;  // as the user named it, for messages
+  SourceList list;
+};
+
+struct ImportOptions {
+  std::string prompt;  // --aufgabe; empty when not given
+  TextEncoding encoding = TextEncoding::Utf8;
+};
+
+struct PlannedEntry {
+  std::size_t source = 0;  // index of its source in the import
+  std::string file;
+  int line = 0;
+  FieldText prompt, word, answer;
+};
+
+// A message tied to a place in a source file.
+struct Finding {
+  std::string file;
+  Note note;
+};
+
+struct ImportPlan {
+  std::vector<PlannedEntry> entries;
+  std::vector<Finding> losses;    // skipped or cut: the import ends with 1
+  std::vector<Finding> remarks;   // changed without loss, as a line break made a blank
+  std::vector<Finding> failures;  // the import cannot be done: it ends with 2
+};
+
+// The prompt used when nothing better is known.
+constexpr char PLAIN_PROMPT[] = "Übersetze:";
+
+// Each entry's prompt is its own, else options.prompt, else the source's
+// default, else PLAIN_PROMPT: no entry goes without one. A line break in a
+// text becomes a blank, with a remark. A source without a single entry
+// that can be written is a failure.
+ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options);
+
+// A failure for each source none of whose entries is among `entries`.
+std::vector<Finding> EmptySourceFailures(const std::vector<NamedSource>& sources,
+                                         const std::vector<PlannedEntry>& entries);

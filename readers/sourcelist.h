@@ -1,0 +1,45 @@
+// The entries a source file gives, in UTF-8, before they are checked and
+// written as a word file or put into the word table.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a reader has to say about one place in a file: the line, counted as
+// editors count them, or 0 when it concerns the file as a whole.
+struct Note {
+  int line = 0;
+  std::string text;
+};
+
+struct SourceEntry {
+  int line = 0;
+  std::string prompt;  // empty when the source gives none
+  std::string word;
+  std::string answer;
+};
+
+struct SourceList {
+  std::vector<SourceEntry> entries;
+  // The prompt that fits the source as a whole (a title, the languages);
+  // empty when the source suggests none.
+  std::string defaultPrompt;
+  // What the reader left out or could not take as written.
+  std::vector<Note> losses;
+  // What the user should know but that loses nothing (how a file was read).
+  std::vector<Note> remarks;
+  // Set when the source could not be read at all.
+  std::optional<Note> failure;
+};
+
+// The languages to ask from and to, each by locale or name; empty for the
+// source's first two.
+struct LanguageChoice {
+  std::string from;
+  std::string to;
+};
+
+// "1 Eintrag", "12 Einträge".
+std::string EntriesText(std::size_t count);

@@ -1,0 +1,141 @@
+// Source formats, whole-file reading and the reader for each format.
+#include "sources.h"
+
+#include "csv.h"
+#include "kvtml.h"
+#include "tabtext.h"
+#include "utf8.h"
+#include "wordfilesource.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr int LINES_FOR_DETECTION = 20;
+
+// Whether a .txt holds tab-separated text rather than word file records:
+// UTF-16 (as spreadsheets save "Unicode text"), a first line of settings
+// ("#separator:tab"), or more of its first lines with tabs than records.
+bool LooksLikeTabText(std::string_view head) {
+  if (head.substr(0, 2) == "\xFF\xFE" || head.substr(0, 2) == "\xFE\xFF") return true;
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+  const std::string_view first = head.substr(0, head.find_first_of("\r\n"));
+  if (!first.empty() && first[0] == '#' && first.find(':') != std::string_view::npos) return true;
+  int tabs = 0, records = 0;
+  for (int lines = 0; !head.empty() && lines < LINES_FOR_DETECTION;) {
+    const std::size_t end = std::min(head.find_first_of("\r\n"), head.size());
+    const std::string_view line = head.substr(0, end);
+    head.remove_prefix(std::min(end + 1, head.size()));
+    if (TrimBlanks(line).empty()) continue;
+    ++lines;
+    const std::size_t bar = line.find('|');
+    if (line.find('\t') != std::string_view::npos)
+      ++tabs;
+    else if (bar != std::string_view::npos && line.find('#', bar + 1) != std::string_view::npos)
+      ++records;
+  }
+  return tabs > records;
+}
+
+std::string Extension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return "";
+  return Lowercase(name.substr(dot + 1));
+}
+
+std::string ReadReason(int err) {
+  switch (err) {
+    case ENOENT: return "die Datei gibt es nicht";
+    case EACCES: return "keine Erlaubnis, die Datei zu lesen";
+    case EISDIR: return "das ist ein Ordner, keine Datei";
+    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+    default: return "die Datei lässt sich nicht lesen (Fehler " + std::to_string(err) + ")";
+  }
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::string EntriesText(std::size_t count) {
+  return count == 1 ? "1 Eintrag" : std::to_string(count) + " Einträge";
+}
+
+std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_view head) {
+  const std::string extension = Extension(name);
+  if (extension == "dta") return SourceFormat::WordFile;
+  if (extension == "csv") return SourceFormat::Csv;
+  if (extension == "tsv") return SourceFormat::Tab;
+  if (extension == "kvtml") return SourceFormat::Kvtml;
+  if (extension == "txt") return LooksLikeTabText(head) ? SourceFormat::Tab : SourceFormat::WordFile;
+  return std::nullopt;
+}
+
+SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages) {
+  switch (format) {
+    case SourceFormat::WordFile: return ReadWordFileSource(bytes);
+    case SourceFormat::Csv: return ReadCsvSource(bytes, languages);
+    case SourceFormat::Tab: return ReadTabSource(bytes, languages);
+    case SourceFormat::Kvtml: return ReadKvtmlSource(bytes, languages);
+  }
+  return {};
+}
+
+FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
+  FileRead result;
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    result.error = ReadReason(errno);
+    return result;
+  }
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) {
+    result.error = ReadReason(errno);
+    return result;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    result.error = ReadReason(EISDIR);
+    return result;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.error = "das ist keine gewöhnliche Datei";
+    return result;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > limit) {
+    result.error =
+        "die Datei ist größer als " + std::to_string(limit / (1024 * 1024)) + " MB und wird nicht gelesen";
+    return result;
+  }
+  result.bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  // A file that grows while it is read is read up to the size it had.
+  while (got < result.bytes.size()) {
+    const ssize_t r = ::read(fd.get(), result.bytes.data() + got, result.bytes.size() - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      result.error = ReadReason(errno);
+      return result;
+    }
+    if (r == 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  result.bytes.resize(got);
+  return result;
+}

@@ -1,0 +1,33 @@
+// Source files: which reader a file needs, reading it whole, and reading
+// it as entries.
+#pragma once
+
+#include "sourcelist.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class SourceFormat { WordFile, Csv, Tab, Kvtml };
+
+// By the name's extension, in any case: .dta, .csv, .tsv, .kvtml. A .txt
+// is tab-separated text (a flash-card export among them) when its first
+// lines say so, by settings lines or tabs, and a word file otherwise. Other
+// names are claimed by no reader. `head` is the file's start, or all of it.
+std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_view head);
+
+// The bytes of a file in the format as entries.
+SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages);
+
+// Sources larger than this are refused rather than read whole.
+constexpr std::size_t SOURCE_SIZE_LIMIT = 64 * 1024 * 1024;
+
+struct FileRead {
+  std::string bytes;
+  std::string error;  // why the file could not be read, in German; empty when it was
+};
+
+// Reads a regular file whole; one larger than `limit` is refused before
+// anything is read. Directories, devices and FIFOs are refused unread.
+FileRead ReadWholeFile(const std::string& path, std::size_t limit = SOURCE_SIZE_LIMIT);

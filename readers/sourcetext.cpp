@@ -1,0 +1,94 @@
+// Decoding of sources to UTF-8, through the word code's iconv conversion.
+#include "sourcetext.h"
+
+#include "textcodec.h"
+
+namespace {
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+constexpr std::string_view UTF16LE_BOM = "\xFF\xFE";
+constexpr std::string_view UTF16BE_BOM = "\xFE\xFF";
+
+std::string_view WithoutUtf8Bom(std::string_view bytes) {
+  if (bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM) bytes.remove_prefix(UTF8_BOM.size());
+  return bytes;
+}
+
+// The next code point of valid UTF-8 at text[i], which moves past it.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+  char32_t c = len == 1 ? b : b & (0x7F >> len);
+  for (std::size_t k = 1; k < len && i + k < text.size(); ++k)
+    c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  i += len;
+  return c;
+}
+
+// Letters of the Latin alphabets, as far as either code page holds them.
+bool IsLetter(char32_t c) {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+bool IsCapital(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  return (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x152 || c == 0x160 || c == 0x178 || c == 0x17D;
+}
+
+// The letters German and its neighbours write most, which either code page
+// holds in another place: the other code page reads them as signs or as
+// rarer letters.
+constexpr std::u32string_view COMMON_LETTERS = U"äöüßÄÖÜéèêëàâáçñíìîïóòôúùûÉÈÀÇ";
+
+// How well the text reads where it is no ASCII: two points for a common
+// letter, one for another letter, one off for any other sign and for a
+// capital inside a word ("cafÚ").
+int LetterScore(std::string_view utf8) {
+  int score = 0;
+  char32_t previous = ' ';
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextCodePoint(utf8, i);
+    if (c >= 0x80) {
+      const bool misplaced = IsCapital(c) && IsLetter(previous) && !IsCapital(previous);
+      if (!IsLetter(c) || misplaced)
+        score -= 1;
+      else
+        score += COMMON_LETTERS.find(c) != std::u32string_view::npos ? 2 : 1;
+    }
+    previous = c;
+  }
+  return score;
+}
+
+const char* CharsetName(EightBitEncoding encoding) {
+  return encoding == EightBitEncoding::Cp850 ? "CP850" : "WINDOWS-1252";
+}
+
+}  // namespace
+
+SourceText DecodeSourceText(std::string_view bytes) {
+  bytes = WithoutUtf8Bom(bytes);
+  if (IsValidUtf8(bytes.data(), bytes.size())) return {std::string(bytes), ""};
+  if (bytes.substr(0, 2) == UTF16LE_BOM)
+    return {ToUtf8(bytes.substr(2), "UTF-16LE", 2), "als UTF-16 gelesen"};
+  if (bytes.substr(0, 2) == UTF16BE_BOM)
+    return {ToUtf8(bytes.substr(2), "UTF-16BE", 2), "als UTF-16 gelesen"};
+  return {ToUtf8(bytes, "WINDOWS-1252"), "kein gültiges UTF-8, als Windows-1252 gelesen"};
+}
+
+EightBitEncoding GuessEightBitEncoding(std::string_view bytes) {
+  const int cp850 = LetterScore(ToUtf8(bytes, CharsetName(EightBitEncoding::Cp850)));
+  const int windows = LetterScore(ToUtf8(bytes, CharsetName(EightBitEncoding::Windows1252)));
+  return windows > cp850 ? EightBitEncoding::Windows1252 : EightBitEncoding::Cp850;
+}
+
+SourceText DecodeWordFileText(std::string_view bytes) {
+  bytes = WithoutUtf8Bom(bytes);
+  if (IsValidUtf8(bytes.data(), bytes.size())) return {std::string(bytes), ""};
+  const EightBitEncoding encoding = GuessEightBitEncoding(bytes);
+  return {ToUtf8(bytes, CharsetName(encoding)),
+          encoding == EightBitEncoding::Cp850
+              ? "kein UTF-8, als Codepage 850 gelesen"
+              : "kein UTF-8, sieht nach Windows-1252 aus und wird so gelesen"};
+}

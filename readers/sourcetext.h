@@ -1,0 +1,30 @@
+// The text of a source as UTF-8, whatever encoding the program that saved
+// it chose.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct SourceText {
+  std::string utf8;
+  // How the bytes were read when they were no plain UTF-8; empty otherwise.
+  std::string how;
+};
+
+// CSV and tab-separated text: UTF-8 (a byte order mark is dropped), UTF-16
+// with its byte order mark, and otherwise Windows-1252, which spreadsheets
+// on German systems write.
+SourceText DecodeSourceText(std::string_view bytes);
+
+// The two code pages a word file that is no UTF-8 was written in: code
+// page 850 by DOS programs and the game itself, Windows-1252 by Windows
+// editors.
+enum class EightBitEncoding { Cp850, Windows1252 };
+
+// The one of the two under which the bytes past ASCII read as letters that
+// fit their words; code page 850 when neither reads better.
+EightBitEncoding GuessEightBitEncoding(std::string_view bytes);
+
+// A word file as written by hand: UTF-8 (a byte order mark is dropped), or
+// else code page 850 or Windows-1252, as GuessEightBitEncoding tells.
+SourceText DecodeWordFileText(std::string_view bytes);

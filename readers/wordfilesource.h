@@ -1,0 +1,13 @@
+// Word files as people write them by hand, as entries to write again the
+// way the game reads them.
+#pragma once
+
+#include "sourcelist.h"
+
+#include <string_view>
+
+// Lines "prompt|word#answer" ending in CR LF, LF or a lone CR, in UTF-8
+// (with or without a byte order mark), code page 850 or Windows-1252. A
+// line that is no such record is reported and left out; blank lines are
+// skipped. An empty prompt is no prompt of the entry's own.
+SourceList ReadWordFileSource(std::string_view bytes);

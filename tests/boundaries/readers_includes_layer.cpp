@@ -1,0 +1,2 @@
+// The readers know nothing of windows.
+#include "pm.h"
