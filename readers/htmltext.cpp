@@ -86,9 +86,9 @@ std::optional<std::pair<char32_t, std::size_t>> Reference(std::string_view html)
 
 bool IsBreakingTag(std::string_view tag) {
   std::size_t k = tag[0] == '/' ? 1 : 0;
-  std::string name;
-  while (k < tag.size() && std::isalnum(static_cast<unsigned char>(tag[k])))
-    name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[k++])));
+  const std::size_t start = k;
+  while (k < tag.size() && std::isalnum(static_cast<unsigned char>(tag[k]))) ++k;
+  const std::string name = Lowercase(tag.substr(start, k - start));
   return std::any_of(std::begin(BREAKING_TAGS), std::end(BREAKING_TAGS),
                      [&](const char* t) { return name == t; });
 }
