@@ -9,6 +9,7 @@ MatchState match = INITIAL_MATCH;
 GameContext gameContext;
 
 void ResetMatch(HWND client) {
+  HideRightAnswer(client);
   match.playPos = KICK_OFF;
   match.computerScore = 0;
   match.playerScore = 0;

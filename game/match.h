@@ -4,6 +4,8 @@
 
 #include "pm.h"
 
+struct WordEntry;
+
 constexpr LONG MODE_RANDOM = 0;
 constexpr LONG MODE_IN_ORDER = 1;
 
@@ -55,11 +57,16 @@ void MoveTick(HWND client);     // timer 60
 void EndTurn(HWND client);      // timer 61
 void ShowOptions(HWND client);  // command 21
 void PaintPlayfield(HWND client);
+// After a wrong answer the playfield shows the entry's word and its right
+// answer between the scores, until the next answer is given or the match
+// ends; a screen reader reads it with the scores.
+void ShowRightAnswer(HWND client, const WordEntry& entry);
+void HideRightAnswer(HWND client);
 // The scores are painted, so screen readers get them from the client
 // window's accessible name and description.
 void DescribePlayfield(HWND client);
-// Forgets the score labels and the scores last described, so that the next
-// paint formats and describes them afresh.
+// Forgets the score labels, the scores last described and the right answer
+// shown, so that the next paint formats and describes them afresh.
 void ForgetPlayfieldTexts();
 
 MRESULT QuestionDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -1,11 +1,13 @@
-// The playfield: the pitch picture, both scores and the group of two figures
-// with the ball between them.
+// The playfield: the pitch picture, both scores, the right answer after a
+// wrong one, and the group of two figures with the ball between them.
 #include "match.h"
 
 #include "gamecontext.h"
 #include "ids.h"
+#include "wordtable.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -16,14 +18,23 @@ constexpr int LABEL_BUFFER = 16;
 constexpr int LABEL_CHARS = 13;
 constexpr PCSZ PLAYFIELD_NAME = "Spielfeld";
 constexpr int DESCRIPTION_BUFFER = 48;  // both scores at their widest
+// The right answer keeps this far from the score labels on either side.
+constexpr LONG ANSWER_GAP = 12;
+constexpr char ELLIPSIS[] = "…";
 
-// The scores the client window's description last told. The window is
-// described when it is created, so this never speaks of an older window.
+// The scores and the right answer the client window's description last
+// told. The window is described when it is created, so this never speaks
+// of an older window.
 struct Described {
   LONG computer;
   LONG player;
+  std::string answer;
 };
-Described described{-1, -1};
+Described described{-1, -1, {}};
+
+// After a wrong answer, the entry's word and its right answer, "der Hund →
+// dog"; empty while none is shown.
+std::string rightAnswer;
 
 // A score label as last formatted. The moving group repaints its box ten
 // times a second, and formatting a label costs more than drawing it where
@@ -37,14 +48,72 @@ struct Label {
 Label computerLabel{"Computer: %01d  ", 0, {}, -1};
 Label playerLabel{"Spieler: %01d    ", 0, {}, -1};
 
-void DrawLabel(HPS hps, POINTL at, Label& label, LONG score) {
+const Label& Formatted(Label& label, LONG score) {
   if (label.shown < 0 || label.score != score) {
     // snprintf keeps any score inside the buffer; the label shows 13 characters.
     const int length = std::snprintf(label.text, sizeof label.text, label.format, int(score));
     label.shown = LONG(std::min(LABEL_CHARS, std::min(length, LABEL_BUFFER - 1)));
     label.score = score;
   }
-  GpiCharStringAt(hps, &at, label.shown, label.text);
+  return label;
+}
+
+void DrawLabel(HPS hps, POINTL at, Label& label, LONG score) {
+  const Label& formatted = Formatted(label, score);
+  GpiCharStringAt(hps, &at, formatted.shown, formatted.text);
+}
+
+LONG TextWidth(HPS hps, const std::string& text) {
+  POINTL box[TXTBOX_COUNT];
+  GpiQueryTextBox(hps, LONG(text.size()), text.c_str(), TXTBOX_COUNT, box);
+  return box[TXTBOX_CONCAT].x;
+}
+
+// The room between the two score labels, on their baseline, that the right
+// answer is drawn in; its height is the font's.
+RECTL AnswerBand(HPS hps) {
+  const Label& computer = Formatted(computerLabel, match.computerScore);
+  POINTL box[TXTBOX_COUNT];
+  GpiQueryTextBox(hps, computer.shown, computer.text, TXTBOX_COUNT, box);
+  return RECTL{COMPUTER_LABEL.x + box[TXTBOX_CONCAT].x + ANSWER_GAP,
+               COMPUTER_LABEL.y + box[TXTBOX_BOTTOMLEFT].y, PLAYER_LABEL.x - ANSWER_GAP,
+               COMPUTER_LABEL.y + box[TXTBOX_TOPLEFT].y};
+}
+
+// The text cut at its end, character by character, with "…" until it is no
+// wider than `width`.
+std::string Fitted(HPS hps, std::string text, LONG width) {
+  if (TextWidth(hps, text) <= width) return text;
+  while (!text.empty()) {
+    std::size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.erase(end);
+    if (TextWidth(hps, text + ELLIPSIS) <= width) return text + ELLIPSIS;
+  }
+  return "";
+}
+
+// The right answer centred in the band between the scores; a long word
+// gives way before the answer, which is what the player needs to read.
+void DrawRightAnswer(HPS hps) {
+  if (rightAnswer.empty()) return;
+  const RECTL band = AnswerBand(hps);
+  const LONG room = band.xRight - band.xLeft;
+  const std::size_t arrow = rightAnswer.find(" → ");
+  std::string answer = rightAnswer.substr(arrow);
+  answer = Fitted(hps, answer, room);
+  const std::string text = Fitted(hps, rightAnswer.substr(0, arrow), room - TextWidth(hps, answer)) + answer;
+  const POINTL at{(band.xLeft + band.xRight - TextWidth(hps, text)) / 2, COMPUTER_LABEL.y};
+  GpiCharStringAt(hps, &at, LONG(text.size()), text.c_str());
+}
+
+// Repaints the band where the right answer stands, as it changes.
+void InvalidateAnswerBand(HWND client) {
+  HPS hps = WinGetPS(client);
+  const RECTL band = AnswerBand(hps);
+  WinReleasePS(hps);
+  const RECTL around{band.xLeft - 1, band.yBottom - 1, band.xRight + 1, band.yTop + 1};
+  WinInvalidateRect(client, &around, TRUE);
 }
 
 void DrawFigure(HPS hps, LONG colour, LONG x, LONG y) {
@@ -85,16 +154,35 @@ void DrawPlayers(HPS hps) {
   GpiSetColor(hps, CLR_DEFAULT);
 }
 
+void ShowRightAnswer(HWND client, const WordEntry& entry) {
+  const std::string text =
+      DecodeText(entry.word, wordTableEncoding) + " → " + DecodeText(entry.answer, wordTableEncoding);
+  if (text == rightAnswer) return;
+  rightAnswer = text;
+  InvalidateAnswerBand(client);
+  DescribePlayfield(client);
+}
+
+void HideRightAnswer(HWND client) {
+  if (rightAnswer.empty()) return;
+  rightAnswer.clear();
+  InvalidateAnswerBand(client);
+  DescribePlayfield(client);
+}
+
 void DescribePlayfield(HWND client) {
-  char text[DESCRIPTION_BUFFER];
-  std::snprintf(text, sizeof text, "Computer: %d, Spieler: %d", int(match.computerScore),
+  char scores[DESCRIPTION_BUFFER];
+  std::snprintf(scores, sizeof scores, "Computer: %d, Spieler: %d", int(match.computerScore),
                 int(match.playerScore));
-  WinSetAccessibleText(client, PLAYFIELD_NAME, text);
-  described = {match.computerScore, match.playerScore};
+  const std::string text =
+      rightAnswer.empty() ? scores : std::string(scores) + ". Richtig war: " + rightAnswer;
+  WinSetAccessibleText(client, PLAYFIELD_NAME, text.c_str());
+  described = {match.computerScore, match.playerScore, rightAnswer};
 }
 
 void ForgetPlayfieldTexts() {
-  described = {-1, -1};
+  described = {-1, -1, {}};
+  rightAnswer.clear();
   computerLabel.shown = -1;
   playerLabel.shown = -1;
 }
@@ -108,6 +196,7 @@ void PaintPlayfield(HWND client) {
   GpiErase(hps);
   WinDrawBitmap(hps, gameContext.pitch, nullptr, &PITCH_ORIGIN, 0, 0, DBM_NORMAL);
   DrawScores(hps);
+  DrawRightAnswer(hps);
   DrawPlayers(hps);
   WinEndPaint(hps);
 }

@@ -34,6 +34,11 @@ void AskEntry(HWND client) {
       EndMatch(client, "Spiel abgebrochen!");
     return;
   }
+  // The answer given, the playfield shows what was right, or no longer.
+  if (match.lastAnswerRight)
+    HideRightAnswer(client);
+  else
+    ShowRightAnswer(client, wordTable.entries[match.currentIndex]);
   WinSendMsg(client, WM_COMMAND, MPFROMSHORT(CMD_START_MOVE), MPVOID);
 }
 

@@ -72,6 +72,17 @@ LONG GpiFullArc(HPS hps, ULONG control, FIXED multiplier);
 // Draws count bytes of UTF-8 text with its baseline starting at point.
 LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text);
 
+// The corners of the box count bytes of UTF-8 text take in the space's
+// font, relative to the start of their baseline, and where text drawn after
+// them would start; whole pixels, rounded outwards.
+constexpr LONG TXTBOX_TOPLEFT = 0;
+constexpr LONG TXTBOX_BOTTOMLEFT = 1;
+constexpr LONG TXTBOX_TOPRIGHT = 2;
+constexpr LONG TXTBOX_BOTTOMRIGHT = 3;
+constexpr LONG TXTBOX_CONCAT = 4;
+constexpr LONG TXTBOX_COUNT = 5;
+BOOL GpiQueryTextBox(HPS hps, LONG count, PCSZ text, LONG points, POINTL* box);
+
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE resources, ULONG id, LONG width, LONG height);
 BOOL GpiDeleteBitmap(HBITMAP bitmap);
 BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* destination, LONG foreground,

@@ -304,3 +304,20 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text) {
   }
   return GPI_OK;
 }
+
+BOOL GpiQueryTextBox(HPS hps, LONG count, PCSZ text, LONG points, POINTL* box) {
+  PmPresSpace* ps = ValidPs(hps);
+  if (!ps || !text || count < 0 || points < 0 || points > TXTBOX_COUNT || (points > 0 && !box)) return FALSE;
+  // A space that draws nothing measures in the window's font, as its paint
+  // would draw.
+  QWidget* widget = PmWidget(ps->hwnd);
+  const QFont font = ps->painter ? ps->painter->font() : widget ? widget->font() : QFont();
+  const QFontMetricsF metrics(font);
+  const LONG width = LONG(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(text, count))));
+  const LONG ascent = LONG(std::ceil(metrics.ascent()));
+  const LONG descent = LONG(std::ceil(metrics.descent()));
+  const POINTL corners[TXTBOX_COUNT] = {
+      {0, ascent}, {0, -descent}, {width, ascent}, {width, -descent}, {width, 0}};
+  std::copy(corners, corners + points, box);
+  return TRUE;
+}

@@ -57,7 +57,8 @@ TEST_F(AccessTest, GoalUpdatesTheDescription) {
   Tick(5);
   ASSERT_TRUE(script.done());
   PmProcessEvents();
-  EXPECT_EQ(Text(QAccessible::Description), "Computer: 1, Spieler: 0");
+  // The last answer was wrong: the right one is told too.
+  EXPECT_EQ(Text(QAccessible::Description), "Computer: 1, Spieler: 0. Richtig war: w0 → a0");
 }
 
 TEST_F(AccessTest, MainWindowIsAFrameNamedZebrolin) {
