@@ -1,7 +1,10 @@
-// `zebrolin-liste test DATEI…`: what the game makes of each word file.
+// `zebrolin-liste test DATEI…`: what the game makes of each word file, and
+// of each list of another program it loads.
 #include "commands.h"
+#include "entryplan.h"
 #include "filecheck.h"
 #include "sources.h"
+#include "wordtable.h"
 
 #include <algorithm>
 
@@ -20,12 +23,56 @@ std::string ShellWord(const std::string& name) {
   return quoted + "'";
 }
 
+const char* KindOf(SourceFormat format) {
+  switch (format) {
+    case SourceFormat::Kvtml: return "KVTML-Liste";
+    case SourceFormat::Csv: return "CSV-Liste";
+    default: return "Liste mit Tabulatoren";
+  }
+}
+
+// A list the game reads through the readers: what it loads into the table,
+// and everything left out, cut or read otherwise on the way, as the load
+// command's box sums it up.
+int TestList(const std::string& file, const std::string& bytes, SourceFormat format, Streams io) {
+  const SourceList list = ReadSource(format, bytes, {});
+  for (const Note& remark : list.remarks) io.out << Located(file, remark.line, remark.text) << "\n";
+  if (list.failure) {
+    io.err << Located(file, list.failure->line, list.failure->text) << "\n";
+    return EXIT_NOT_DONE;
+  }
+  const ImportPlan plan = PlanImport({{file, list}}, {});
+  if (plan.entries.empty()) {
+    io.err << Located(file, 0, "enthält keinen Eintrag, der sich spielen lässt") << "\n";
+    return EXIT_NOT_DONE;
+  }
+  const TableSummary summary = SummariseForTable(plan);
+  io.out << Located(
+                file, 0,
+                std::string(KindOf(format)) + ", das Spiel lädt " + EntriesText(summary.ready) + " (UTF-8)")
+         << "\n";
+  for (const Finding& remark : plan.remarks)
+    io.out << Located(file, remark.note.line, remark.note.text) << "\n";
+  for (const Finding& loss : plan.losses) io.out << Located(file, loss.note.line, loss.note.text) << "\n";
+  if (plan.entries.size() > summary.ready) {
+    const std::size_t more = plan.entries.size() - summary.ready - 1;
+    io.out << Located(file, plan.entries[summary.ready].line,
+                      "das Spiel nimmt nur " + std::to_string(WORD_TABLE_SIZE) + " Einträge: dieser fehlt" +
+                          (more > 0 ? ", ebenso " + std::to_string(more) + " weitere" : ""))
+           << "\n";
+  }
+  return summary.lost ? EXIT_SOMETHING_LOST : EXIT_ALL_WELL;
+}
+
 int TestOne(const std::string& file, Streams io) {
   const FileRead read = ReadWholeFile(file);
   if (!read.error.empty()) {
     io.err << Located(file, 0, read.error) << "\n";
     return EXIT_NOT_DONE;
   }
+  // The game reads a word file, and any file no reader claims, with its scan.
+  const auto format = SourceFormatOf(file, read.bytes);
+  if (format && *format != SourceFormat::WordFile) return TestList(file, read.bytes, *format, io);
   const WordFileCheck check = CheckWordFile(read.bytes);
   const char* encoding = check.encoding == TextEncoding::Utf8 ? "UTF-8" : "Codepage 850";
   io.out << Located(file, 0, EntriesText(static_cast<std::size_t>(check.count)) + ", gezeigt in " + encoding)

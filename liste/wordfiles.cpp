@@ -73,6 +73,7 @@ void SkipEntriesReadAsUtf8(ImportPlan& plan) {
     for (std::size_t k = 0; k < plan.entries.size(); ++k) {
       PlannedEntry& e = plan.entries[k];
       if (misread[k]) {
+        ++plan.skipped;
         plan.losses.push_back(
             {e.file,
              {e.line, "„" + e.word.shown +

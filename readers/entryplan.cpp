@@ -1,6 +1,10 @@
 // Planning an import: sources to checked entries.
 #include "entryplan.h"
 
+#include "wordtable.h"
+
+#include <algorithm>
+
 namespace {
 
 void Lose(ImportPlan& plan, const std::string& file, int line, std::string text) {
@@ -31,6 +35,7 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
   for (std::size_t s = 0; s < sources.size(); ++s) {
     const NamedSource& source = sources[s];
     for (const Note& loss : source.list.losses) plan.losses.push_back({source.file, loss});
+    plan.skipped += source.list.skipped;
     const FieldText shared = SharedPrompt(source, options, plan);
     for (const SourceEntry& e : source.list.entries) {
       PlannedEntry planned;
@@ -56,15 +61,31 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
           refused = true;
         }
       }
-      if (refused) continue;
+      if (refused) {
+        ++plan.skipped;
+        continue;
+      }
       for (const FieldText* f : fields) {
-        if (f->cut && (f != &planned.prompt || own)) Lose(plan, source.file, e.line, *f->cut);
+        if (f->cut && (f != &planned.prompt || own)) {
+          Lose(plan, source.file, e.line, *f->cut);
+          planned.cut = true;
+        }
       }
       plan.entries.push_back(std::move(planned));
     }
   }
   plan.failures = EmptySourceFailures(sources, plan.entries);
   return plan;
+}
+
+TableSummary SummariseForTable(const ImportPlan& plan) {
+  TableSummary summary;
+  const std::size_t room = WORD_TABLE_SIZE;
+  summary.ready = std::min(plan.entries.size(), room);
+  summary.leftOut = plan.skipped + (plan.entries.size() - summary.ready);
+  for (std::size_t k = 0; k < summary.ready; ++k) summary.cut += plan.entries[k].cut;
+  summary.lost = !plan.losses.empty() || summary.leftOut > 0;
+  return summary;
 }
 
 std::vector<Finding> EmptySourceFailures(const std::vector<NamedSource>& sources,

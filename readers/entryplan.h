@@ -23,6 +23,7 @@ struct PlannedEntry {
   std::string file;
   int line = 0;
   FieldText prompt, word, answer;
+  bool cut = false;  // a text of its own was cut to fit
 };
 
 // A message tied to a place in a source file.
@@ -33,6 +34,9 @@ struct Finding {
 
 struct ImportPlan {
   std::vector<PlannedEntry> entries;
+  // How many entries of the sources were left out, by their readers or
+  // because a field could not be taken.
+  std::size_t skipped = 0;
   std::vector<Finding> losses;    // skipped or cut: the import ends with 1
   std::vector<Finding> remarks;   // changed without loss, as a line break made a blank
   std::vector<Finding> failures;  // the import cannot be done: it ends with 2
@@ -46,6 +50,15 @@ constexpr char PLAIN_PROMPT[] = "Übersetze:";
 // text becomes a blank, with a remark. A source without a single entry
 // that can be written is a failure.
 ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options);
+
+// What the game's table takes of a plan: its first WORD_TABLE_SIZE entries.
+struct TableSummary {
+  std::size_t ready = 0;    // entries in the table
+  std::size_t leftOut = 0;  // skipped by the plan, and past the table's end
+  std::size_t cut = 0;      // among the ready, those with a text cut to fit
+  bool lost = false;        // anything left out or cut, an entry or more
+};
+TableSummary SummariseForTable(const ImportPlan& plan);
 
 // A failure for each source none of whose entries is among `entries`.
 std::vector<Finding> EmptySourceFailures(const std::vector<NamedSource>& sources,

@@ -205,6 +205,7 @@ void TakeOneLanguage(const Document& doc, const LanguageChoice& choice, SourceLi
     const auto t = e.byLanguage.find(doc.languages[0].id);
     if (t == e.byLanguage.end() || TrimBlanks(t->second.comment).empty()) {
       out.losses.push_back({e.line, "Eintrag ohne Hinweis (<comment>) übersprungen"});
+      ++out.skipped;
       continue;
     }
     out.entries.push_back({e.line, "", t->second.comment, t->second.text});
@@ -235,6 +236,7 @@ void TakeTwoLanguages(const Document& doc, const LanguageChoice& choice, SourceL
     for (const auto& [t, l] : {std::pair{word, &langs[from]}, std::pair{answer, &langs[to]}}) {
       if (complete && (t == e.byLanguage.end() || TrimBlanks(t->second.text).empty())) {
         out.losses.push_back({e.line, "Eintrag ohne Text in " + Describe(*l) + " übersprungen"});
+        ++out.skipped;
         complete = false;
       }
     }

@@ -28,6 +28,8 @@ struct SourceList {
   std::string defaultPrompt;
   // What the reader left out or could not take as written.
   std::vector<Note> losses;
+  // How many entries of the source the reader left out (among the losses).
+  std::size_t skipped = 0;
   // What the user should know but that loses nothing (how a file was read).
   std::vector<Note> remarks;
   // Set when the source could not be read at all.

@@ -20,6 +20,7 @@ SourceList ReadWordFileSource(std::string_view bytes) {
     const std::size_t hash = bar == std::string_view::npos ? bar : content.find('#', bar + 1);
     if (hash == std::string_view::npos) {
       out.losses.push_back({line, "ist kein Eintrag Aufgabe|Wort#Antwort und wird nicht gelesen"});
+      ++out.skipped;
       continue;
     }
     out.entries.push_back({line, TrimBlanks(content.substr(0, bar)),

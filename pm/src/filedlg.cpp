@@ -59,6 +59,7 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   if (fd->pszOKButton) dialog.setLabelText(QFileDialog::Accept, MnemonicText(fd->pszOKButton));
   QStringList filters;
   if (!pattern.isEmpty()) filters << pattern;
+  if (Program().otherFilesFilter) filters << QString::fromUtf8(Program().otherFilesFilter);
   filters << QString::fromUtf8(Program().allFilesFilter);
   dialog.setNameFilters(filters);
   UseLocaleFileColumns(dialog, QLocale());

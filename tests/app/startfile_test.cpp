@@ -36,8 +36,9 @@ TEST_F(StartFileTest, AFileNamedAtStartIsLoadedAndPlayEnabled) {
   EXPECT_TRUE(PlayEnabled());
 }
 
-TEST_F(StartFileTest, AMissingStartFileShowsTheOpenErrorAndPlayStaysDisabled) {
-  // Catches a missing file that passes silently, or that enables play.
+TEST_F(StartFileTest, AMissingStartFileIsNamedInTheOpenErrorAndPlayStaysDisabled) {
+  // Catches a missing file that passes silently, that enables play, or
+  // whose box does not say which file it was, the user having chosen none.
   ModalScript script;
   script.Box();
   StartWith(TempFolder() + "/nicht-da.dta");
@@ -45,6 +46,45 @@ TEST_F(StartFileTest, AMissingStartFileShowsTheOpenErrorAndPlayStaysDisabled) {
   ASSERT_EQ(script.seen().size(), 1u);
   EXPECT_EQ(script.seen()[0].title, "Fehler");
   EXPECT_EQ(script.seen()[0].style, MB_OK | MB_ERROR);
+  EXPECT_EQ(
+      script.seen()[0].text,
+      "Die Datei „nicht-da.dta“ konnte nicht geöffnet werden.\nPrüfe die Dateiattribute oder ob die Datei "
+      "schon benutzt wird.");
+  EXPECT_EQ(wordTable.count, 0);
+  EXPECT_FALSE(PlayEnabled());
+}
+
+TEST_F(StartFileTest, AListOfAnotherProgramNamedAtStartLoads) {
+  // Catches a start file read as a word file whatever its kind, as a file
+  // manager opening a KVTML file with Zebrolin would show.
+  StartWith(WriteTempFile(
+      "tiere.kvtml",
+      "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>de</locale></identifier>"
+      "<identifier id=\"1\"><locale>en</locale></identifier></identifiers><entries><entry>"
+      "<translation id=\"0\"><text>Hund</text></translation><translation id=\"1\"><text>dog</text>"
+      "</translation></entry></entries></kvtml>"));
+  EXPECT_EQ(wordTable.count, 1);
+  EXPECT_STREQ(wordTable.entries[0].word, "Hund");
+  EXPECT_STREQ(wordTable.entries[0].answer, "dog");
+  EXPECT_TRUE(PlayEnabled());
+}
+
+TEST_F(StartFileTest, APathTooLongIsRefusedNeverCutToAnotherName) {
+  // Catches a long name cut to the 259 bytes the game holds, which here
+  // names another file that exists: its words must not be loaded.
+  const std::string folder = TempFolder() + "/";
+  const std::string shorter = folder + std::string(CCHMAXPATH - 1 - folder.size(), 'n');
+  ASSERT_EQ(shorter.size(), std::size_t(CCHMAXPATH - 1));
+  WriteTempFile(shorter.substr(folder.size()), "p0|w0#a0\r\n");
+  ModalScript script;
+  script.Box();
+  StartWith(shorter + ".dta");
+  ASSERT_TRUE(script.done());
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].title, "Fehler");
+  EXPECT_NE(script.seen()[0].text.find("ist länger als die 259 Zeichen, die Zebrolin fassen kann"),
+            std::string::npos)
+      << script.seen()[0].text;
   EXPECT_EQ(wordTable.count, 0);
   EXPECT_FALSE(PlayEnabled());
 }

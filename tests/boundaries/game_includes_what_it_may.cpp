@@ -1,4 +1,6 @@
-// Must compile: the game uses the layer, the word table and the shared ids.
+// Must compile: the game uses the layer, the word table, the readers and the
+// shared ids.
 #include "ids.h"
 #include "pm.h"
+#include "sources.h"
 #include "wordtable.h"

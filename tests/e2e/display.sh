@@ -22,45 +22,7 @@ fail() {
   exit 1
 }
 
-# Waits until a window with exactly this title is visible, trying 200 times
-# (or as often as given) 50 ms apart; prints its id.
-wait_window() {
-  local id
-  for _ in $(seq "${2:-200}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  return 1
-}
-# Waits until the window with this id has the keyboard focus, trying 200
-# times 50 ms apart: text typed before then would go to the window before it.
-wait_focus() {
-  for _ in $(seq 200); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-keys() { xdotool windowfocus --sync "$1" 2>/dev/null || true; shift; xdotool key --delay 30 "$@"; }
-# Presses a key in the main window until a window with this title shows.
-# Focus comes back to the main window in its own time after a dialog has
-# closed, so a key can be lost; once the dialog shows, the main window is
-# blocked and a repeated key cannot open a second one.
-open_with() {
-  local key=$1 title=$2 id
-  for _ in 1 2 3; do
-    keys "$main" "$key"
-    id=$(wait_window "$title" 60) && { echo "$id"; return 0; }
-  done
-  return 1
-}
+. "$(dirname "$0")/xwindows.sh"
 
 # A panel 40 pixels high along the bottom, announced as desktops announce
 # it: the window belongs 40 pixels above the panel, not behind it.

@@ -114,6 +114,30 @@ TEST_F(CommandLineTest, TestNamesFileAndLineAndEndsWithTheWorstStatus) {
   EXPECT_EQ(missing.err, Path("fehlt.dta") + ": die Datei gibt es nicht\n");
 }
 
+TEST_F(CommandLineTest, TestDescribesAListOfAnotherProgramAsTheGameLoadsIt) {
+  // Catches `test`, which the game's box names for details, reading a
+  // KVTML or CSV list as a word file, or not saying what the game leaves
+  // out of it: answers too long, entries past the thousandth.
+  std::string csv = "Deutsch;Englisch\n";
+  for (int k = 0; k < 1003; ++k)
+    csv += "Wort " + std::to_string(k) + ";" + (k == 3 ? std::string(35, 'a') : "w") + "\n";
+  const std::string file = Put("lang.csv", csv);
+  const Result r = Liste({"test", file});
+  EXPECT_EQ(r.status, EXIT_SOMETHING_LOST);
+  EXPECT_NE(r.out.find(file + ":1: Kopfzeile: Wort auf Deutsch, Antwort auf Englisch\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(file + ": CSV-Liste, das Spiel lädt 1000 Einträge (UTF-8)\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(file + ":5: Antwort ist 35 Bytes lang"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(file + ":1003: das Spiel nimmt nur 1000 Einträge: dieser fehlt, ebenso 1 weitere"),
+            std::string::npos)
+      << r.out;
+
+  const Result clean = Liste({"test", Put("kurz.csv", "Hund,dog\n")});
+  EXPECT_EQ(clean.status, EXIT_ALL_WELL);
+  EXPECT_EQ(clean.out, Path("kurz.csv") + ": CSV-Liste, das Spiel lädt 1 Eintrag (UTF-8)\n");
+}
+
 TEST_F(CommandLineTest, ImportWritesCrLfRecordsReadBackByTheScan) {
   // Catches LF line ends, fields in the wrong order, a prompt left empty,
   // or a summary that does not say what was written.

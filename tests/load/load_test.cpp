@@ -308,11 +308,13 @@ TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
     EXPECT_EQ(dialog->windowTitle(), QString("Lade Datei"));
     EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QString("&Laden"));
     const QStringList filters = dialog->nameFilters();
-    EXPECT_EQ(filters.size(), 2);
-    if (filters.size() == 2) {
+    EXPECT_EQ(filters.size(), 3);
+    if (filters.size() == 3) {
       EXPECT_EQ(filters[0], QString("*.dta"));
-      EXPECT_TRUE(filters[1].endsWith("(*)")) << filters[1].toStdString();
+      EXPECT_EQ(filters[1], QString("Wortlisten anderer Programme (*.kvtml *.csv *.tsv *.txt)"));
+      EXPECT_TRUE(filters[2].endsWith("(*)")) << filters[2].toStdString();
     }
+    EXPECT_EQ(dialog->selectedNameFilter(), QString("*.dta"));
     EXPECT_EQ(dialog->labelText(QFileDialog::Reject).remove('&'), QString("Abbrechen"));
     EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QString("Suchen in:"));
     info.fileName = path;

@@ -63,9 +63,19 @@ echo "brought in: $(echo "$added" | wc -l) packages"
 for f in /usr/bin/zebrolin /usr/bin/zebrolin-liste /usr/share/applications/zebrolin.desktop \
          /usr/share/icons/hicolor/32x32/apps/zebrolin.png /usr/share/icons/hicolor/scalable/apps/zebrolin.svg \
          /usr/share/zebrolin/wortlisten/englisch.dta /usr/share/man/man1/zebrolin-liste.1.gz \
-         /usr/share/metainfo/de.zebrolin.Zebrolin.metainfo.xml; do
+         /usr/share/metainfo/de.zebrolin.Zebrolin.metainfo.xml /usr/share/mime/packages/zebrolin.xml; do
   [ -e "$f" ] || { echo "not installed: $f"; exit 1; }
 done
+
+# The desktop knows a word file's type, by the installed type and the
+# database the package's install brought up to date, and opens it with
+# Zebrolin: asked as a file manager asks, through GLib.
+printf 'p|w#a\r\n' >"$work/liste.dta"
+type=$(gio info -a standard::content-type "$work/liste.dta" | sed -n 's/.*standard::content-type: //p')
+[ "$type" = application/x-zebrolin-wortliste ] || { echo "a .dta file's type is '$type'"; exit 1; }
+gio mime application/x-zebrolin-wortliste | grep -q 'zebrolin\.desktop' ||
+  { echo "no application opens word files:"; gio mime application/x-zebrolin-wortliste; exit 1; }
+echo "word files open with zebrolin.desktop"
 
 # Started headless, the installed program must still be running after two
 # seconds: it found its libraries, platform plugin and resources.
