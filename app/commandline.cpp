@@ -14,7 +14,8 @@ constexpr const char* USAGE = "Aufruf: zebrolin [DATEI.dta]\n";
 constexpr const char* HELP =
     "Aufruf: zebrolin [DATEI.dta]\n"
     "Zebrolin, ein Wortquiz als Fußballspiel gegen den Computer.\n"
-    "Mit einer Wortdatei startet das Spiel mit ihr geladen, wie nach „Laden“.\n"
+    "Mit einer Wortdatei startet das Spiel mit ihr geladen, wie nach „Laden“;\n"
+    "ebenso mit einer Liste eines anderen Programms (.kvtml, .csv, .tsv, .txt).\n"
     "\n"
     "  -h, --help     diese Hilfe zeigen\n"
     "      --version  die Version zeigen\n";
