@@ -1,8 +1,5 @@
-// CSV rows and cells, quoting after RFC 4180, and CSV sources.
+// CSV rows and cells, quoting after RFC 4180.
 #include "csv.h"
-
-#include "columns.h"
-#include "sourcetext.h"
 
 #include <algorithm>
 
@@ -118,18 +115,5 @@ std::string CsvLine(const std::vector<std::string>& cells, char separator) {
     out += '"';
   }
   out += "\r\n";
-  return out;
-}
-
-SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages) {
-  SourceList out;
-  const SourceText text = DecodeSourceText(bytes);
-  if (!text.how.empty()) out.remarks.push_back({0, text.how});
-  const CsvTable table = ParseCsv(text.utf8, DetectCsvSeparator(text.utf8));
-  if (table.failure) {
-    out.failure = table.failure;
-    return out;
-  }
-  AddTableRows(table.rows, std::nullopt, languages, out);
   return out;
 }

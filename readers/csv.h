@@ -1,5 +1,5 @@
-// CSV text: rows of cells with RFC 4180 quoting, the separator a
-// spreadsheet chose, and CSV sources as entries.
+// CSV text: rows of cells with RFC 4180 quoting, and the separator a
+// spreadsheet chose.
 #pragma once
 
 #include "sourcelist.h"
@@ -39,7 +39,3 @@ bool CsvNeedsQuotes(std::string_view cell, char separator);
 
 // A row as CSV text with CR LF, each cell quoted where needed.
 std::string CsvLine(const std::vector<std::string>& cells, char separator);
-
-// A CSV source as entries: decoded, split, a header row taken for what it
-// names. `languages` chooses among the languages a header names.
-SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages = {});

@@ -3,7 +3,7 @@
 
 #include "csv.h"
 #include "kvtml.h"
-#include "tabtext.h"
+#include "tables.h"
 #include "utf8.h"
 #include "wordfilesource.h"
 

@@ -9,6 +9,6 @@
 #include "sourcelist.h"
 #include "sources.h"
 #include "sourcetext.h"
-#include "tabtext.h"
+#include "tables.h"
 #include "utf8.h"
 #include "wordfilesource.h"

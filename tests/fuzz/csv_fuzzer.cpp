@@ -7,7 +7,7 @@
 #include "htmltext.h"
 #include "liste_checks.h"
 #include "sourcetext.h"
-#include "tabtext.h"
+#include "tables.h"
 #include "wordfilesource.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // CSV sources: the parser's quoting, the separator, the header, trimming
 // and the encodings spreadsheets write.
 #include "csv.h"
+#include "tables.h"
 
 #include <gtest/gtest.h>
 

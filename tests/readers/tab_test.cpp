@@ -1,7 +1,7 @@
 // Tab-separated sources and flash-card text exports, with their settings
 // lines and HTML fields.
 #include "htmltext.h"
-#include "tabtext.h"
+#include "tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-// Tab-separated sources and flash-card text exports. The settings lines at
-// the top may name the separator, say that fields hold HTML, give column
-// names, and name columns that hold tags, decks, note types or ids, which
-// are no fields of an entry.
-#include "tabtext.h"
+// CSV and tab-separated sources, and flash-card text exports. The settings
+// lines at the top of those may name the separator, say that fields hold
+// HTML, give column names, and name columns that hold tags, decks, note
+// types or ids, which are no fields of an entry.
+#include "tables.h"
 
 #include "columns.h"
 #include "csv.h"
@@ -111,5 +111,18 @@ SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages
     }
   }
   AddTableRows(table.rows, declared, languages, out);
+  return out;
+}
+
+SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages) {
+  SourceList out;
+  const SourceText text = DecodeSourceText(bytes);
+  if (!text.how.empty()) out.remarks.push_back({0, text.how});
+  const CsvTable table = ParseCsv(text.utf8, DetectCsvSeparator(text.utf8));
+  if (table.failure) {
+    out.failure = table.failure;
+    return out;
+  }
+  AddTableRows(table.rows, std::nullopt, languages, out);
   return out;
 }

@@ -1,0 +1,12 @@
+// CSV and tab-separated sources as entries, including the plain-text
+// exports of flash-card programs with their leading "#key:value" settings.
+// A header row is taken for what it names; `languages` chooses among the
+// languages a header names.
+#pragma once
+
+#include "sourcelist.h"
+
+#include <string_view>
+
+SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages = {});
+SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages = {});
