@@ -3,6 +3,7 @@
 // import costs beyond that reader is what this program can change.
 #include "entryplan.h"
 #include "kvtml.h"
+#include "thousandentries.h"
 #include "wordfiles.h"
 
 #include <benchmark/benchmark.h>
@@ -13,25 +14,8 @@
 
 namespace {
 
-// The same file as bench/liste.sh writes.
-std::string ThousandEntries() {
-  std::string xml =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
-      "<information><title>Benchmark</title></information>\n<identifiers>\n"
-      "<identifier id=\"0\"><name>Deutsch</name><locale>de</locale></identifier>\n"
-      "<identifier id=\"1\"><name>Englisch</name><locale>en</locale></identifier>\n</identifiers>\n"
-      "<entries>\n";
-  for (int k = 1; k <= 1000; ++k) {
-    const std::string n = std::to_string(k);
-    xml += "<entry id=\"" + n + "\"><translation id=\"0\"><text>das Wort Nummer " + n +
-           "</text></translation><translation id=\"1\"><text>word number " + n +
-           "</text></translation></entry>\n";
-  }
-  return xml + "</entries>\n</kvtml>\n";
-}
-
 void BM_QtXmlReaderAlone(benchmark::State& state) {
-  const QByteArray xml = QByteArray::fromStdString(ThousandEntries());
+  const QByteArray xml = QByteArray::fromStdString(ThousandEntryKvtml());
   for (auto _ : state) {
     QXmlStreamReader r(xml);
     while (!r.atEnd()) r.readNext();
@@ -41,7 +25,7 @@ void BM_QtXmlReaderAlone(benchmark::State& state) {
 BENCHMARK(BM_QtXmlReaderAlone)->Unit(benchmark::kMillisecond);
 
 void BM_ReadKvtmlSource(benchmark::State& state) {
-  const std::string xml = ThousandEntries();
+  const std::string xml = ThousandEntryKvtml();
   for (auto _ : state) benchmark::DoNotOptimize(ReadKvtmlSource(xml, {}).entries.size());
 }
 BENCHMARK(BM_ReadKvtmlSource)->Unit(benchmark::kMillisecond);
@@ -49,7 +33,7 @@ BENCHMARK(BM_ReadKvtmlSource)->Unit(benchmark::kMillisecond);
 // Everything after reading, short of the disk: planning, packing into
 // parts and reading each back with the game's scan.
 void BM_PlanPackAndReadBack(benchmark::State& state) {
-  const std::vector<NamedSource> sources = {{"liste.kvtml", ReadKvtmlSource(ThousandEntries(), {})}};
+  const std::vector<NamedSource> sources = {{"liste.kvtml", ReadKvtmlSource(ThousandEntryKvtml(), {})}};
   for (auto _ : state) {
     const ImportPlan plan = PlanImport(sources, {});
     for (const WordFilePart& part : PackWordFiles(plan.entries))

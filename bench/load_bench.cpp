@@ -3,6 +3,7 @@
 #include "app.h"
 #include "loadcommand.h"
 #include "pmtest.h"
+#include "thousandentries.h"
 #include "wordtable.h"
 
 #include <benchmark/benchmark.h>
@@ -13,22 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string ThousandEntryKvtml() {
-  std::string xml =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
-      "<information><title>Benchmark</title></information>\n<identifiers>\n"
-      "<identifier id=\"0\"><name>Deutsch</name><locale>de</locale></identifier>\n"
-      "<identifier id=\"1\"><name>Englisch</name><locale>en</locale></identifier>\n</identifiers>\n"
-      "<entries>\n";
-  for (int k = 1; k <= 1000; ++k) {
-    const std::string n = std::to_string(k);
-    xml += "<entry id=\"" + n + "\"><translation id=\"0\"><text>das Wort Nummer " + n +
-           "</text></translation><translation id=\"1\"><text>word number " + n +
-           "</text></translation></entry>\n";
-  }
-  return xml + "</entries>\n</kvtml>\n";
-}
 
 // 64 records of 64 bytes, as bench/liste.sh's full word file.
 std::string FullWordFile() {

@@ -62,12 +62,7 @@ wait_gone "Deine Aufgabe:" || fail "Enter did not confirm the answer"
 # The turn ends after about a second and asks the next entry.
 question=$(wait_window "Deine Aufgabe:") || fail "the turn did not end with the next question"
 import -display "$display" -window root "$shots/playing.png" 2>/dev/null || true
-keys "$question" Escape
-box=$(wait_window Spielen) || fail "Escape did not ask whether to stop"
-keys "$box" Return
-box=$(wait_window "Spiel abgebrochen!") || fail "no final score after stopping"
-keys "$box" Return
-wait_gone "Spiel abgebrochen!" || fail "the final score box did not close"
+stop_match "$question"
 
 for _ in 1 2 3; do
   kill -0 "$pid" 2>/dev/null || break

@@ -46,12 +46,7 @@ pid=$!
 main=$(wait_window Zebrolin) || fail "the main window did not appear"
 ! wait_window Fehler 20 >/dev/null || fail "the KVTML list brought an error box"
 question=$(open_with F3 "Deine Aufgabe:") || fail "F3 did not ask an entry of the list given at start"
-keys "$question" Escape
-box=$(wait_window Spielen) || fail "Escape did not ask whether to stop"
-keys "$box" Return
-box=$(wait_window "Spiel abgebrochen!") || fail "no final score after stopping"
-keys "$box" Return
-wait_gone "Spiel abgebrochen!" || fail "the final score box did not close"
+stop_match "$question"
 stop
 
 (cd "$work" && exec "$program" fehlt.kvtml) &

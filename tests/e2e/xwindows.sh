@@ -1,6 +1,7 @@
 # Finding and driving the program's windows on the X display the test
 # started, with xdotool; sourced by the session scripts, which set $main to
-# the main window's id once it shows.
+# the main window's id once it shows and give a `fail` that says why and
+# ends the script.
 
 # Waits until a window with exactly this title is visible, trying 200 times
 # (or as often as given) 50 ms apart; prints its id.
@@ -42,3 +43,14 @@ open_with() {
   return 1
 }
 
+# Stops the match from the question dialog with this id: Escape, "Ja" to
+# the question whether to stop, and the final score closed.
+stop_match() {
+  local box
+  keys "$1" Escape
+  box=$(wait_window Spielen) || fail "Escape did not ask whether to stop"
+  keys "$box" Return
+  box=$(wait_window "Spiel abgebrochen!") || fail "no final score after stopping"
+  keys "$box" Return
+  wait_gone "Spiel abgebrochen!" || fail "the final score box did not close"
+}

@@ -1,6 +1,7 @@
 // The three commands through the command line, in-process: exit statuses,
 // messages in the "datei:zeile:" form, the files written, German help.
 #include "commands.h"
+#include "tempfolder.h"
 #include "wordtable.h"
 
 #include <QTemporaryDir>
@@ -35,21 +36,7 @@ std::string Slurp(const std::string& path) {
 
 bool Exists(const std::string& path) { return std::ifstream(path).good(); }
 
-class CommandLineTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-  std::string Path(const std::string& name) const {
-    return dir_.filePath(QString::fromStdString(name)).toStdString();
-  }
-
-  std::string Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
-
-  QTemporaryDir dir_;
-};
+using CommandLineTest = TempFolderTest;
 
 TEST_F(CommandLineTest, HelpAndVersionAreGerman) {
   // Catches Qt's English help text, a command without its own help, or a

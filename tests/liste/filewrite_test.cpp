@@ -1,6 +1,7 @@
 // Writing a set of files all or nothing: what was there before survives
 // every failure byte for byte, links and permissions stay as they were.
 #include "filewrite.h"
+#include "tempfolder.h"
 
 #include <QTemporaryDir>
 
@@ -44,21 +45,7 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
 
 std::optional<std::string> AllGood(std::size_t, std::string_view) { return std::nullopt; }
 
-class FileWriteTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-  std::string Path(const std::string& name) const {
-    return dir_.filePath(QString::fromStdString(name)).toStdString();
-  }
-  std::string Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
-  std::string Folder() const { return dir_.path().toStdString(); }
-
-  QTemporaryDir dir_;
-};
+using FileWriteTest = TempFolderTest;
 
 // Runs `write` with writes of more than `bytes` failing as on a full disk.
 template <typename Write>
