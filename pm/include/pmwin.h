@@ -8,11 +8,15 @@
 // What the layer honours of the styles and flags below. Each is either read
 // by the layer, or asks for what Qt does anyway, as marked; nothing declared
 // here is ignored.
-// - Window styles: WS_VISIBLE (frames show once the loop runs), WS_TABSTOP,
-//   WS_GROUP (radio buttons of a group exclude each other). Qt anyway:
-//   WS_CLIPSIBLINGS (no widget draws over its siblings), WS_SAVEBITS (the
-//   backing store restores what a box covered), CS_SIZEREDRAW (a resized
-//   client is painted whole).
+// - Window styles: WS_VISIBLE (frames show once the loop runs), WS_TABSTOP
+//   (the first control with it has the first focus; Tab stops at each),
+//   WS_GROUP (starts a group: the arrow keys move within it, and its radio
+//   buttons exclude each other). A group's radio buttons are one stop of
+//   Tab, at the checked one, with or without WS_TABSTOP; from a radio
+//   button the arrows go round its group's radio buttons, checking each.
+//   Qt anyway: WS_CLIPSIBLINGS (no widget draws over its siblings),
+//   WS_SAVEBITS (the backing store restores what a box covered),
+//   CS_SIZEREDRAW (a resized client is painted whole).
 // - Frame flags: FCF_TITLEBAR, FCF_SYSMENU, FCF_MENU, FCF_SIZEBORDER (without
 //   it the frame keeps its size), FCF_MINBUTTON, FCF_MAXBUTTON, FCF_ICON,
 //   FCF_ACCELTABLE. Qt and the window manager anyway: FCF_BORDER,
