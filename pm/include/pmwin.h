@@ -17,6 +17,12 @@
 //   Qt anyway: WS_CLIPSIBLINGS (no widget draws over its siblings),
 //   WS_SAVEBITS (the backing store restores what a box covered),
 //   CS_SIZEREDRAW (a resized client is painted whole).
+// - Class styles: CS_ACCEPTFILES. One local file dropped anywhere on the
+//   frame of a client of such a class is copied, never moved, and sent to
+//   the client as WM_DROPFILE once the drop has ended: mp1 points to its
+//   full name, NUL-terminated as the file system spells it, valid while the
+//   message is handled. Several files, anything but a local file, and
+//   drops while a modal box or dialog is open are refused as they come.
 // - Frame flags: FCF_TITLEBAR, FCF_SYSMENU, FCF_MENU, FCF_SIZEBORDER (without
 //   it the frame keeps its size), FCF_MINBUTTON, FCF_MAXBUTTON, FCF_ICON,
 //   FCF_ACCELTABLE. Qt and the window manager anyway: FCF_BORDER,
@@ -47,6 +53,7 @@ constexpr ULONG WM_TIMER = 0x0024;
 constexpr ULONG WM_CLOSE = 0x0029;
 constexpr ULONG WM_QUIT = 0x002A;
 constexpr ULONG WM_INITDLG = 0x003B;
+constexpr ULONG WM_DROPFILE = 0x0060;
 constexpr ULONG WM_USER = 0x1000;
 
 // Menu messages.
@@ -76,6 +83,7 @@ constexpr ULONG WS_TABSTOP = 0x00020000;
 constexpr ULONG WS_GROUP = 0x00010000;
 
 constexpr ULONG CS_SIZEREDRAW = 0x00000004;
+constexpr ULONG CS_ACCEPTFILES = 0x00000100;
 
 // Frame creation flags.
 constexpr ULONG FCF_TITLEBAR = 0x00000001;
