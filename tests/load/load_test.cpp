@@ -325,11 +325,13 @@ TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
 
 TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
   // Catches "92 bytes" and English dates beside German labels (the tests
-  // run in the C locale, as a system set to English would), or a type
-  // column too narrow for "Verzeichnis".
+  // run in the C locale, as a system set to English would), a size given
+  // to a folder (what its entry takes on the disk, not what it holds), or
+  // a type column too narrow for "Verzeichnis".
   WriteTempFile("zweiundneunzig.dta", std::string(92, 'x'));
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder() + "/ordner")));
-  QString size, date;
+  WriteTempFile("ordner/darin.dta", std::string(92, 'x'));
+  QString size, date, folderSize = "nicht gelesen";
   int typeWidth = 0, folderTypeWidth = 0;
   ModalScript script;
   script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
@@ -357,6 +359,7 @@ TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
     if (!listed) return DID_CANCEL;
     size = file.siblingAtColumn(1).data().toString();
     date = file.siblingAtColumn(3).data().toString();
+    folderSize = folder.siblingAtColumn(1).data().toString();
     PmProcessEvents();
     typeWidth = details->header()->sectionSize(2);
     // What the column's texts ("Verzeichnis" the longest) need to show whole.
@@ -369,6 +372,7 @@ TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
   Command(IDM_LOAD);
   EXPECT_TRUE(script.done());
   EXPECT_EQ(size.toStdString(), "92 Bytes");  // German plural, with a capital
+  EXPECT_EQ(folderSize.toStdString(), "");
   EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$").match(date).hasMatch())
       << date.toStdString();
   EXPECT_GT(folderTypeWidth, 0);
