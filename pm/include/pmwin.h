@@ -40,7 +40,9 @@
 //   it on to the dialog's owner.
 // - Message boxes: every MB_ button and icon style. File dialog: an open
 //   dialog (FDS_OPEN_DIALOG), centred on its owner (FDS_CENTER), as Qt's
-//   always is.
+//   always is. A name chosen there that szFullFile cannot hold whole is
+//   never cut: the dialog ends with DID_OK and an empty szFullFile, which
+//   names no file, so that opening it fails instead of opening another.
 
 // ---- Messages -------------------------------------------------------------
 constexpr ULONG WM_CREATE = 0x0001;

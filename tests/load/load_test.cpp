@@ -202,6 +202,38 @@ TEST_F(LoadTest, UnreadableFileShowsTheOpenErrorAndKeepsTheEarlierWords) {
   ExpectOpenFailureKeepsWords(path);
 }
 
+TEST_F(LoadTest, NameTooLongToHoldIsNeverCutToAnotherFile) {
+  // Catches a name chosen in the dialog that is cut to the bytes the
+  // program holds and so names another file (here there is one, with other
+  // words), or a name too long that passes without a message.
+  const std::string folder = TempFolder() + "/" + std::string(150, 'o');
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+  const std::string chosen = folder + "/" + std::string(150, 'w') + ".dta";
+  const std::string cut = chosen.substr(0, CCHMAXPATH - 1);
+  ASSERT_EQ(cut.rfind('/'), folder.size()) << "the cut must name a file beside the chosen one";
+  WriteTempFile(chosen.substr(TempFolder().size() + 1), "lang|w#a\r\n");
+  WriteTempFile(cut.substr(TempFolder().size() + 1), "gekürzt|w#a\r\n");
+  Load(WriteTempFile("three.dta", THREE_ENTRIES));
+
+  ModalScript script;
+  script
+      .Then([&chosen](ModalInfo& info) -> std::optional<ULONG> {
+        // Chosen in the dialog itself, as a user would.
+        auto* dialog = qobject_cast<QFileDialog*>(info.widget);
+        if (!dialog) return DID_CANCEL;
+        dialog->selectFile(QString::fromStdString(chosen));
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, which checks the name
+        return std::nullopt;
+      })
+      .Box();
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  ASSERT_EQ(script.seen().size(), 2u);
+  ExpectOpenErrorBox(script.seen()[1]);
+  ExpectThreeEntries();
+  EXPECT_TRUE(PlayEnabled());
+}
+
 // "a007" for ('a', 7).
 std::string Numbered(char letter, int i) {
   char digits[16];
