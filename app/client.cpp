@@ -60,6 +60,8 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND: return OnCommand(hwnd, SHORT1FROMMP(mp1));
     case WM_HELP: ShowHelp(hwnd); return MRFROMLONG(0);
     case WM_LOAD_NAMED: LoadNamedWordFile(hwnd, static_cast<PCSZ>(mp1)); return MRFROMLONG(0);
+    // A file dropped on the window loads as one named at start.
+    case WM_DROPFILE: LoadNamedWordFile(hwnd, static_cast<PCSZ>(mp1)); return MRFROMLONG(0);
     case WM_PAINT: PaintPlayfield(hwnd); return MRFROMLONG(0);
     case WM_TIMER: return OnTimer(hwnd, msg, mp1, mp2);
     // Closing the window ends the program at once, as "Beenden" does.
@@ -69,7 +71,7 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 HWND CreateMainWindow(HWND* client) {
-  WinRegisterClass(hab, APP_CLASS, ClientWndProc, CS_SIZEREDRAW, 0);
+  WinRegisterClass(hab, APP_CLASS, ClientWndProc, CS_SIZEREDRAW | CS_ACCEPTFILES, 0);
   ULONG flags = FRAME_FLAGS;
   HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, APP_CLASS, APP_TITLE, WS_VISIBLE,
                                   NULLHANDLE, ID_MAINWND, client);

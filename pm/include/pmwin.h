@@ -8,11 +8,21 @@
 // What the layer honours of the styles and flags below. Each is either read
 // by the layer, or asks for what Qt does anyway, as marked; nothing declared
 // here is ignored.
-// - Window styles: WS_VISIBLE (frames show once the loop runs), WS_TABSTOP,
-//   WS_GROUP (radio buttons of a group exclude each other). Qt anyway:
-//   WS_CLIPSIBLINGS (no widget draws over its siblings), WS_SAVEBITS (the
-//   backing store restores what a box covered), CS_SIZEREDRAW (a resized
-//   client is painted whole).
+// - Window styles: WS_VISIBLE (frames show once the loop runs), WS_TABSTOP
+//   (the first control with it has the first focus; Tab stops at each),
+//   WS_GROUP (starts a group: the arrow keys move within it, and its radio
+//   buttons exclude each other). A group's radio buttons are one stop of
+//   Tab, at the checked one, with or without WS_TABSTOP; from a radio
+//   button the arrows go round its group's radio buttons, checking each.
+//   Qt anyway: WS_CLIPSIBLINGS (no widget draws over its siblings),
+//   WS_SAVEBITS (the backing store restores what a box covered),
+//   CS_SIZEREDRAW (a resized client is painted whole).
+// - Class styles: CS_ACCEPTFILES. One local file dropped anywhere on the
+//   frame of a client of such a class is copied, never moved, and sent to
+//   the client as WM_DROPFILE once the drop has ended: mp1 points to its
+//   full name, NUL-terminated as the file system spells it, valid while the
+//   message is handled. Several files, anything but a local file, and
+//   drops while a modal box or dialog is open are refused as they come.
 // - Frame flags: FCF_TITLEBAR, FCF_SYSMENU, FCF_MENU, FCF_SIZEBORDER (without
 //   it the frame keeps its size), FCF_MINBUTTON, FCF_MAXBUTTON, FCF_ICON,
 //   FCF_ACCELTABLE. Qt and the window manager anyway: FCF_BORDER,
@@ -30,7 +40,9 @@
 //   it on to the dialog's owner.
 // - Message boxes: every MB_ button and icon style. File dialog: an open
 //   dialog (FDS_OPEN_DIALOG), centred on its owner (FDS_CENTER), as Qt's
-//   always is.
+//   always is. A name chosen there that szFullFile cannot hold whole is
+//   never cut: the dialog ends with DID_OK and an empty szFullFile, which
+//   names no file, so that opening it fails instead of opening another.
 
 // ---- Messages -------------------------------------------------------------
 constexpr ULONG WM_CREATE = 0x0001;
@@ -43,6 +55,7 @@ constexpr ULONG WM_TIMER = 0x0024;
 constexpr ULONG WM_CLOSE = 0x0029;
 constexpr ULONG WM_QUIT = 0x002A;
 constexpr ULONG WM_INITDLG = 0x003B;
+constexpr ULONG WM_DROPFILE = 0x0060;
 constexpr ULONG WM_USER = 0x1000;
 
 // Menu messages.
@@ -72,6 +85,7 @@ constexpr ULONG WS_TABSTOP = 0x00020000;
 constexpr ULONG WS_GROUP = 0x00010000;
 
 constexpr ULONG CS_SIZEREDRAW = 0x00000004;
+constexpr ULONG CS_ACCEPTFILES = 0x00000100;
 
 // Frame creation flags.
 constexpr ULONG FCF_TITLEBAR = 0x00000001;

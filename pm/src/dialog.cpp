@@ -41,7 +41,8 @@ class DialogWidget : public QDialog {
 
  private:
   // The arrow keys move the focus to the previous or next control of the
-  // same group, round at its ends; an auto radio button reached so is
+  // same group, round at its ends; from a radio button, to the next radio
+  // button of its group, as desktops do. A radio button reached so is
   // checked. Entry fields keep left and right for their text.
   bool MoveInGroup(QWidget* from, QKeyEvent* e) {
     int step = 0;
@@ -55,9 +56,12 @@ class DialogWidget : public QDialog {
     if (step == 0 || e->modifiers() & ~Qt::KeypadModifier) return false;
     auto it = std::find_if(groups.begin(), groups.end(), [from](const auto& g) { return g.first == from; });
     if (it == groups.end()) return false;
+    const bool amongRadios = qobject_cast<QRadioButton*>(from);
     std::vector<QWidget*> members;
     for (const auto& [w, group] : groups)
-      if (group == it->second && w->focusPolicy() != Qt::NoFocus && w->isEnabled()) members.push_back(w);
+      if (group == it->second && w->focusPolicy() != Qt::NoFocus && w->isEnabled() &&
+          (!amongRadios || qobject_cast<QRadioButton*>(w)))
+        members.push_back(w);
     const auto at = std::find(members.begin(), members.end(), from);
     if (members.size() < 2 || at == members.end()) return false;
     const int n = int(members.size());
@@ -165,6 +169,20 @@ QWidget* CreateControl(HWND dialog, const DlgItemTemplate& t, QWidget* parent) {
   return new QWidget(parent);
 }
 
+// A group of radio buttons is one stop of Tab, at its checked button (the
+// first while none is), whatever WS_TABSTOP its buttons carry: without it
+// a group whose buttons have none could not be reached from the keyboard.
+void MakeOneTabStop(QButtonGroup* group) {
+  const auto place = [group] {
+    const QList<QAbstractButton*> buttons = group->buttons();
+    QAbstractButton* stop = group->checkedButton();
+    if (!stop && !buttons.isEmpty()) stop = buttons.front();
+    for (QAbstractButton* b : buttons) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  place();
+  QObject::connect(group, &QButtonGroup::buttonToggled, group, place);
+}
+
 Qt::FocusPolicy FocusPolicyOf(const DlgItemTemplate& t, QWidget* w) {
   if (t.style & WS_TABSTOP) return Qt::StrongFocus;
   if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)) return Qt::ClickFocus;
@@ -242,6 +260,7 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
     d->children.push_back(control);
   }
 
+  for (QButtonGroup* g : dialog->findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly)) MakeOneTabStop(g);
   InstallHelpKey(dialog, hwnd);
 
   // Parent HWND_DESKTOP: the template's position counts from the screen's lower left.

@@ -5,12 +5,17 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPaintEvent>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -34,6 +39,16 @@ std::unordered_map<std::string, WindowClass>& Classes() {
   return classes;
 }
 
+// The one local file a drag carries, or nothing: several files, anything
+// but a local file, and a drag that may not copy are refused, and so is
+// every drag while a modal box or dialog keeps the program's commands away.
+QString DroppedFile(const QDropEvent& e) {
+  if (QApplication::activeModalWidget() || !(e.possibleActions() & Qt::CopyAction) || !e.mimeData())
+    return QString();
+  const QList<QUrl> urls = e.mimeData()->urls();
+  return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
 class ClientWidget : public QWidget {
  public:
   explicit ClientWidget(HWND hwnd) : hwnd_(hwnd) {
@@ -54,6 +69,32 @@ class FrameWidget : public QWidget {
   HWND client = NULLHANDLE;
 
  protected:
+  // A file is only ever copied: a drop that moved it would let the file
+  // manager delete the user's file.
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (DroppedFile(*e).isEmpty()) {
+      e->ignore();
+      return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+  }
+
+  // The client hears of the file once the drop has ended, so that the
+  // program that it came from is not kept waiting while a box is open.
+  void dropEvent(QDropEvent* e) override {
+    const QByteArray name = QFile::encodeName(DroppedFile(*e));
+    if (name.isEmpty()) {
+      e->ignore();
+      return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    QMetaObject::invokeMethod(
+        this, [to = client, name] { WinSendMsg(to, WM_DROPFILE, MPFROMP(name.constData()), MPVOID); },
+        Qt::QueuedConnection);
+  }
+
   // The window manager's close reaches the client as WM_CLOSE; the program
   // decides what happens, so nothing closes behind its back.
   void closeEvent(QCloseEvent* e) override {
@@ -166,6 +207,7 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
     auto* clientWidget = new ClientWidget(clientHwnd);
     c->widget = clientWidget;
     frameWidget->client = clientHwnd;
+    frameWidget->setAcceptDrops(cls->second.style & CS_ACCEPTFILES);
     layout->addWidget(clientWidget);
     clientWidget->setFixedSize(ClientSizeForFrame(frame, 0, 0).expandedTo(QSize(1, 1)));
   }

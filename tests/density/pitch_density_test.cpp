@@ -1,7 +1,8 @@
 // The pitch picture as a screen of the running ratio shows it: the small
 // picture unchanged at 1, the large one pixel for pixel at 2, and the large
 // one smoothly reduced in between. Each process runs at one ratio, set by
-// its headless screen (see CMakeLists.txt).
+// its headless screen, or on two screens of different ratios side by side
+// (see CMakeLists.txt).
 #include "app.h"
 #include "appfixture.h"
 #include "pm.h"
@@ -9,7 +10,9 @@
 #include "widgets.h"
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -159,6 +162,33 @@ class PitchDensityTest : public testing::Test {
     return QPoint(DeviceLength(x, ratio), screen.height() - DeviceLength(top, ratio));
   }
 
+  // Draws the whole pitch and checks it against the rendition for the
+  // window's ratio, with nothing drawn beside it.
+  void ExpectWholePitch() {
+    const QImage screen = Draw([&](HPS hps) {
+      GpiErase(hps);
+      WinDrawBitmap(hps, pitch, nullptr, &WHOLE_AT, 0, 0, DBM_NORMAL);
+    });
+    ASSERT_EQ(screen.size(), QSize(DeviceLength(WINDOW_WIDTH, ratio), DeviceLength(WINDOW_HEIGHT, ratio)))
+        << "the client window is smaller than asked for";
+    const Expected want = ExpectedPitch(ratio);
+    const QPoint at = DeviceTopLeft(screen, WHOLE_AT.x, WHOLE_AT.y + PITCH_HEIGHT);
+    SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+    ExpectPicture(screen, at, want.image, want.exact, EnlargedSmallPitch(ratio));
+
+    // A row and a column of background all around the picture.
+    const QRgb background = screen.pixel(0, 0);
+    const QRect around = QRect(at, want.image.size()).adjusted(-1, -1, 1, 1);
+    int outside = 0;
+    for (int x = around.left(); x <= around.right(); ++x)
+      outside +=
+          (screen.pixel(x, around.top()) != background) + (screen.pixel(x, around.bottom()) != background);
+    for (int y = around.top(); y <= around.bottom(); ++y)
+      outside +=
+          (screen.pixel(around.left(), y) != background) + (screen.pixel(around.right(), y) != background);
+    EXPECT_EQ(outside, 0);
+  }
+
   HMQ hmq = NULLHANDLE;
   HWND frame = NULLHANDLE;
   HWND client = NULLHANDLE;
@@ -171,29 +201,7 @@ TEST_F(PitchDensityTest, WholePitchComesFromTheRenditionForTheRatio) {
   // at 1.5), the large one drawn at a ratio of 1, or a change of a single
   // pixel at 1, where the picture must look as it always has.
   ASSERT_NE(pitch, NULLHANDLE);
-  const QImage screen = Draw([&](HPS hps) {
-    GpiErase(hps);
-    WinDrawBitmap(hps, pitch, nullptr, &WHOLE_AT, 0, 0, DBM_NORMAL);
-  });
-  ASSERT_EQ(screen.size(), QSize(DeviceLength(WINDOW_WIDTH, ratio), DeviceLength(WINDOW_HEIGHT, ratio)))
-      << "the client window is smaller than asked for";
-  const Expected want = ExpectedPitch(ratio);
-  const QPoint at = DeviceTopLeft(screen, WHOLE_AT.x, WHOLE_AT.y + PITCH_HEIGHT);
-  SCOPED_TRACE(testing::Message() << "ratio " << ratio);
-  ExpectPicture(screen, at, want.image, want.exact, EnlargedSmallPitch(ratio));
-
-  // Nothing drawn beside the picture: a row and a column of background
-  // all around it.
-  const QRgb background = screen.pixel(0, 0);
-  const QRect around = QRect(at, want.image.size()).adjusted(-1, -1, 1, 1);
-  int outside = 0;
-  for (int x = around.left(); x <= around.right(); ++x)
-    outside +=
-        (screen.pixel(x, around.top()) != background) + (screen.pixel(x, around.bottom()) != background);
-  for (int y = around.top(); y <= around.bottom(); ++y)
-    outside +=
-        (screen.pixel(around.left(), y) != background) + (screen.pixel(around.right(), y) != background);
-  EXPECT_EQ(outside, 0);
+  ExpectWholePitch();
 }
 
 TEST_F(PitchDensityTest, PartOfThePitchComesFromTheSameRendition) {
@@ -213,6 +221,31 @@ TEST_F(PitchDensityTest, PartOfThePitchComesFromTheSameRendition) {
   const QPoint at = DeviceTopLeft(screen, PART_AT.x, PART_AT.y + PART.yTop - PART.yBottom);
   SCOPED_TRACE(testing::Message() << "ratio " << ratio);
   ExpectPicture(screen, at, part(whole.image), whole.exact, part(EnlargedSmallPitch(ratio)));
+}
+
+// A laptop at 150 % with a monitor at 200 % beside it, in one process: the
+// run with both screens (see CMakeLists.txt).
+class PitchOnTwoScreensTest : public PitchDensityTest {};
+
+TEST_F(PitchOnTwoScreensTest, MovedToAScreenOfAnotherDensityThePitchFollows) {
+  // Catches a picture kept for the density it was first drawn at and drawn
+  // again after the window moved to a screen of another density.
+  ASSERT_NE(pitch, NULLHANDLE);
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  ASSERT_NE(screens[0]->devicePixelRatio(), screens[1]->devicePixelRatio());
+  for (QScreen* to : {screens[0], screens[1], screens[0]}) {
+    SCOPED_TRACE(to->name().toStdString());
+    // Drawn first where it starts; then dragged to the other screen and
+    // back, which the window manager does by moving it.
+    QWidget* window = PmWidget(frame);
+    window->move(to->geometry().topLeft() + QPoint(WHOLE_AT.x, WHOLE_AT.y));
+    PmProcessEvents();
+    ASSERT_EQ(window->screen(), to);
+    ratio = PmWidget(client)->devicePixelRatio();
+    ASSERT_EQ(ratio, to->devicePixelRatio());
+    ExpectWholePitch();
+  }
 }
 
 class MainWindowDensityTest : public AppFixture {};

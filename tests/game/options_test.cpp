@@ -190,31 +190,74 @@ TEST_F(OptionsTest, ArrowKeysMoveTheCheckWithinTheRadioGroup) {
   EXPECT_TRUE(script.done());
 }
 
-// The radio buttons carry no WS_TABSTOP, so Tab skips them; the group that
-// starts at "per Zufall" reaches to "Abbruch", so the arrows lead from "Ok"
-// into it.
-TEST_F(OptionsTest, KeyboardReachesTheRadioButtonsFromOk) {
-  // Catches a dialog in which the mode can be chosen with the mouse only.
-  bool reached = false;
-  ModalScript script;
-  script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
-    PmProcessEvents();
-    QWidget* ok = Control(info, DID_OK);
-    const QWidget* radios[] = {Control(info, IDC_ORDER_RANDOM), Control(info, IDC_ORDER_FILE)};
-    for (Qt::Key key :
-         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab}) {
-      ok->setFocus(Qt::OtherFocusReason);
-      for (int press = 0; press < 4 && !reached; ++press) {
-        QTest::keyClick(QApplication::focusWidget(), key);
-        reached = QApplication::focusWidget() == radios[0] || QApplication::focusWidget() == radios[1];
+// The radio buttons carry no WS_TABSTOP in the template, yet Tab stops once
+// at their group, on the checked one; from there the arrows go round the
+// two buttons and check each, as on every desktop.
+TEST_F(OptionsTest, KeyboardChoosesTheOrderWithTabAndArrows) {
+  // Catches a mode that only the mouse can choose (Tab and Shift+Tab that
+  // skip the radio buttons or land on the unchecked one, arrows that leave
+  // them for "Ok" or leave the check behind), first focus taken from "Ok",
+  // or Enter and Escape that no longer end the dialog from a radio button.
+  struct Case {
+    const char* name;
+    LONG mode;
+    Qt::Key ending;
+    LONG modeAfter;
+  };
+  const Case cases[] = {
+      {"random, then Enter", MODE_RANDOM, Qt::Key_Return, MODE_IN_ORDER},
+      {"in order, then Enter", MODE_IN_ORDER, Qt::Key_Return, MODE_RANDOM},
+      {"random, then Escape", MODE_RANDOM, Qt::Key_Escape, MODE_RANDOM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAMatch();
+    match.mode = c.mode;
+    ModalScript script;
+    script.Then([&c](ModalInfo& info) -> std::optional<ULONG> {
+      PmProcessEvents();  // keys go to the active window
+      QWidget* ok = Control(info, DID_OK);
+      QWidget* cancel = Control(info, DID_CANCEL);
+      QWidget* random = Control(info, IDC_ORDER_RANDOM);
+      QWidget* file = Control(info, IDC_ORDER_FILE);
+      QWidget* first = c.mode == MODE_RANDOM ? random : file;
+      QWidget* other = c.mode == MODE_RANDOM ? file : random;
+      EXPECT_EQ(QApplication::focusWidget(), ok);
+      const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* focus;  // and, for a radio button, the checked one
+        const char* why;
+      } steps[] = {
+          {Qt::Key_Tab, Qt::NoModifier, cancel, "the next tab stop"},
+          {Qt::Key_Tab, Qt::NoModifier, first, "the group, at its checked button"},
+          {Qt::Key_Down, Qt::NoModifier, other, "the other button, checked"},
+          {Qt::Key_Down, Qt::NoModifier, first, "round the two, not on to \"Ok\""},
+          {Qt::Key_Up, Qt::NoModifier, other, "back round"},
+          {Qt::Key_Tab, Qt::NoModifier, ok, "out of the group"},
+          {Qt::Key_Backtab, Qt::ShiftModifier, other, "Shift+Tab: back at the checked button"},
+      };
+      for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), step.focus);
+        if (step.focus == random || step.focus == file) {
+          EXPECT_TRUE(Checked(info, step.focus == random ? IDC_ORDER_RANDOM : IDC_ORDER_FILE));
+          EXPECT_FALSE(Checked(info, step.focus == random ? IDC_ORDER_FILE : IDC_ORDER_RANDOM));
+        }
       }
-    }
-    Click(info, DID_CANCEL);
-    return std::nullopt;
-  });
-  Command(IDM_OPTIONS);
-  EXPECT_TRUE(reached);
-  EXPECT_TRUE(script.done());
+      QTest::keyClick(QApplication::focusWidget(), c.ending);
+      PmProcessEvents();
+      if (!info.widget->isVisible()) return std::nullopt;
+      ADD_FAILURE() << "the key did not end the dialog";
+      return DID_CANCEL;
+    });
+    Command(IDM_OPTIONS);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(match.mode, c.modeAfter);
+    // "Ok" restarts the match; "Abbruch" leaves it as it was.
+    EXPECT_EQ(match.playerScore, c.ending == Qt::Key_Return ? 0 : 2);
+  }
 }
 
 }  // namespace

@@ -202,27 +202,46 @@ TEST_F(DialogTest, ProcedureDecidesWhetherCancelEndsTheDialog) {
   for (const Message& m : DialogMessages(WM_COMMAND)) EXPECT_EQ(m.hwnd, dialogLog.front().hwnd);
 }
 
-TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndTabFollowsTabStops) {
-  // Catches first focus on a control without WS_TABSTOP, or Tab stopping on
-  // radio buttons and labels.
+TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndTabStopsOncePerRadioGroup) {
+  // Catches first focus on a control without WS_TABSTOP, Tab stopping on
+  // labels or on every radio button, a radio group that Tab skips (the
+  // keyboard could not choose in it) or enters elsewhere than at its
+  // checked button, or arrows that leave the radio buttons of a group.
+  dialogReact = [](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+    if (msg == WM_INITDLG) WinSendDlgItemMsg(hwnd, IDC_T_TWO, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
+    return std::nullopt;
+  };
   PmSetModalHook([](ModalInfo& info) -> std::optional<ULONG> {
     QWidget* entry = Control(info, IDC_T_ENTRY);
     QWidget* ok = Control(info, DID_OK);
     QWidget* cancel = Control(info, DID_CANCEL);
+    QWidget* two = Control(info, IDC_T_TWO);
+    QWidget* three = Control(info, IDC_T_THREE);
+    QWidget* four = Control(info, IDC_T_FOUR);
     EXPECT_EQ(info.widget->focusWidget(), entry);
     const struct {
       Qt::Key key;
       QWidget* next;
+      const char* why;
     } steps[] = {
-        {Qt::Key_Tab, ok},
-        {Qt::Key_Tab, cancel},
-        {Qt::Key_Tab, entry},
-        {Qt::Key_Backtab, cancel},
+        {Qt::Key_Tab, ok, "the next tab stop"},
+        {Qt::Key_Tab, cancel, "the next tab stop"},
+        {Qt::Key_Tab, two, "the checked button of the first radio group"},
+        {Qt::Key_Tab, four, "the first button of a group with none checked"},
+        {Qt::Key_Tab, entry, "round to the first tab stop"},
+        {Qt::Key_Backtab, four, "back into the last group"},
+        {Qt::Key_Down, four, "the only radio button of its group"},
+        {Qt::Key_Backtab, two, "back to the checked button"},
+        {Qt::Key_Down, three, "the next radio button, now checked"},
+        {Qt::Key_Backtab, cancel, "out of the group"},
+        {Qt::Key_Tab, three, "the stop moved with the check"},
     };
     for (const auto& step : steps) {
+      SCOPED_TRACE(step.why);
       QTest::keyClick(info.widget->focusWidget(), step.key);
       EXPECT_EQ(info.widget->focusWidget(), step.next);
     }
+    EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(info.hwnd, IDC_T_ONE, BM_QUERYCHECKINDEX, MPVOID, MPVOID)), 2);
     return DID_CANCEL;
   });
   EXPECT_EQ(DialogBox(IDD_T_FORM), DID_CANCEL);

@@ -202,6 +202,38 @@ TEST_F(LoadTest, UnreadableFileShowsTheOpenErrorAndKeepsTheEarlierWords) {
   ExpectOpenFailureKeepsWords(path);
 }
 
+TEST_F(LoadTest, NameTooLongToHoldIsNeverCutToAnotherFile) {
+  // Catches a name chosen in the dialog that is cut to the bytes the
+  // program holds and so names another file (here there is one, with other
+  // words), or a name too long that passes without a message.
+  const std::string folder = TempFolder() + "/" + std::string(150, 'o');
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+  const std::string chosen = folder + "/" + std::string(150, 'w') + ".dta";
+  const std::string cut = chosen.substr(0, CCHMAXPATH - 1);
+  ASSERT_EQ(cut.rfind('/'), folder.size()) << "the cut must name a file beside the chosen one";
+  WriteTempFile(chosen.substr(TempFolder().size() + 1), "lang|w#a\r\n");
+  WriteTempFile(cut.substr(TempFolder().size() + 1), "gekürzt|w#a\r\n");
+  Load(WriteTempFile("three.dta", THREE_ENTRIES));
+
+  ModalScript script;
+  script
+      .Then([&chosen](ModalInfo& info) -> std::optional<ULONG> {
+        // Chosen in the dialog itself, as a user would.
+        auto* dialog = qobject_cast<QFileDialog*>(info.widget);
+        if (!dialog) return DID_CANCEL;
+        dialog->selectFile(QString::fromStdString(chosen));
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, which checks the name
+        return std::nullopt;
+      })
+      .Box();
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  ASSERT_EQ(script.seen().size(), 2u);
+  ExpectOpenErrorBox(script.seen()[1]);
+  ExpectThreeEntries();
+  EXPECT_TRUE(PlayEnabled());
+}
+
 // "a007" for ('a', 7).
 std::string Numbered(char letter, int i) {
   char digits[16];
@@ -327,11 +359,13 @@ TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
 
 TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
   // Catches "92 bytes" and English dates beside German labels (the tests
-  // run in the C locale, as a system set to English would), or a type
-  // column too narrow for "Verzeichnis".
+  // run in the C locale, as a system set to English would), a size given
+  // to a folder (what its entry takes on the disk, not what it holds), or
+  // a type column too narrow for "Verzeichnis".
   WriteTempFile("zweiundneunzig.dta", std::string(92, 'x'));
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder() + "/ordner")));
-  QString size, date;
+  WriteTempFile("ordner/darin.dta", std::string(92, 'x'));
+  QString size, date, folderSize = "nicht gelesen";
   int typeWidth = 0, folderTypeWidth = 0;
   ModalScript script;
   script.Then([&](ModalInfo& info) -> std::optional<ULONG> {
@@ -359,6 +393,7 @@ TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
     if (!listed) return DID_CANCEL;
     size = file.siblingAtColumn(1).data().toString();
     date = file.siblingAtColumn(3).data().toString();
+    folderSize = folder.siblingAtColumn(1).data().toString();
     PmProcessEvents();
     typeWidth = details->header()->sectionSize(2);
     // What the column's texts ("Verzeichnis" the longest) need to show whole.
@@ -371,6 +406,7 @@ TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {
   Command(IDM_LOAD);
   EXPECT_TRUE(script.done());
   EXPECT_EQ(size.toStdString(), "92 Bytes");  // German plural, with a capital
+  EXPECT_EQ(folderSize.toStdString(), "");
   EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$").match(date).hasMatch())
       << date.toStdString();
   EXPECT_GT(folderTypeWidth, 0);

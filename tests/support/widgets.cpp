@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -81,4 +84,30 @@ QRegion PaintRecorder::region() const {
 bool PaintRecorder::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::Paint) paints_.push_back(static_cast<QPaintEvent*>(event)->region());
   return false;
+}
+
+DropOutcome DragAndDrop(QWidget* window, QPoint at, const QList<QUrl>& urls, Qt::DropActions actions,
+                        Qt::KeyboardModifiers keys) {
+  QMimeData data;
+  data.setUrls(urls);
+  QWindow* target = window->windowHandle();
+  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, keys);
+  QCoreApplication::sendEvent(target, &enter);
+  DropOutcome outcome{enter.isAccepted(), false, Qt::IgnoreAction};
+  if (!outcome.entered) {
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(target, &leave);
+    return outcome;
+  }
+  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, keys);
+  move.setDropAction(enter.dropAction());
+  move.accept();
+  QCoreApplication::sendEvent(target, &move);
+  // The drop proposes the action the keys ask for; the window chooses.
+  QDropEvent drop(at, actions, &data, Qt::LeftButton, keys);
+  drop.ignore();  // the window passes on only a drop its widget took
+  QCoreApplication::sendEvent(target, &drop);
+  outcome.dropped = drop.isAccepted();
+  outcome.action = drop.dropAction();
+  return outcome;
 }

@@ -4,10 +4,12 @@
 
 #include "pmtypes.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <vector>
@@ -29,6 +31,20 @@ QImage ShownPixels(HWND hwnd);
 bool MakeActive(HWND frame);
 // Fails the test for every top-level window still visible.
 void ExpectNoStrayWindows();
+
+// What became of a drag: whether the window took it as it entered, and
+// whether and how it took the drop.
+struct DropOutcome {
+  bool entered;
+  bool dropped;
+  Qt::DropAction action;
+};
+// Drags urls onto a top-level widget at a point of it and drops them there,
+// with the events a window system delivers: enter, move, drop (or leave,
+// once the enter was refused). Shift held proposes a move.
+DropOutcome DragAndDrop(QWidget* window, QPoint at, const QList<QUrl>& urls,
+                        Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction,
+                        Qt::KeyboardModifiers keys = Qt::NoModifier);
 // Whether the pixel (x, y), counted from the lower left, lies in a lower-left
 // rectangle, whose right and top edges lie outside it.
 bool Inside(const RECTL& r, LONG x, LONG y);
