@@ -34,8 +34,8 @@ namespace {
 // worked out from a screen's resolution may be off in its last digits.
 constexpr qreal SAME_RATIO = 1.0 / 64;
 
-HandleTable<PmBitmap>& Bitmaps() {
-  static HandleTable<PmBitmap> bitmaps;
+HandleTable<PmBitmap, HBITMAP>& Bitmaps() {
+  static HandleTable<PmBitmap, HBITMAP> bitmaps;
   return bitmaps;
 }
 

@@ -1,5 +1,5 @@
-// Window classes, the standard frame window with its client, and window
-// relations.
+// Window classes, the standard frame window with its client, window
+// relations, and the texts of windows: shown and for assistive tools.
 #include "pmwindow.h"
 
 #include <QAbstractButton>
@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -73,10 +74,23 @@ QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
   return nullptr;
 }
 
-QIcon LoadIcon(const ResourceModule& module, ULONG id) {
-  QIcon icon;
+// The renditions of an icon: where each is and its size. Copied out of the
+// resource module, which need not outlive the window.
+struct IconFile {
+  QString path;
+  int size;
+};
+
+std::vector<IconFile> IconFiles(const ResourceModule& module, ULONG id) {
+  std::vector<IconFile> files;
   for (const PictureResource& r : module.icons)
-    if (r.id == id) icon.addFile(QString::fromUtf8(r.path), QSize(r.size, r.size));
+    if (r.id == id) files.push_back(IconFile{QString::fromUtf8(r.path), r.size});
+  return files;
+}
+
+QIcon LoadIcon(const std::vector<IconFile>& files) {
+  QIcon icon;
+  for (const IconFile& f : files) icon.addFile(f.path, QSize(f.size, f.size));
   return icon;
 }
 
@@ -123,7 +137,7 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
   static const bool accessible = (QAccessible::installFactory(FrameAccessible), true);
   (void)accessible;
 
-  auto frameWindow = std::make_unique<PmWindow>(PmWindow::Kind::Frame, resourceId, nullptr);
+  auto frameWindow = std::make_unique<PmWindow>(PmWindow::Kind::Frame, resourceId, WinDefWindowProc);
   HWND frame = RegisterWindow(std::move(frameWindow));
   PmWindow* f = Valid(frame);
   f->style = flags;
@@ -195,7 +209,7 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
   if (flags & FCF_ICON) {
     QMetaObject::invokeMethod(
         frameWidget,
-        [frameWidget, &module, resourceId] { frameWidget->setWindowIcon(LoadIcon(module, resourceId)); },
+        [frameWidget, files = IconFiles(module, resourceId)] { frameWidget->setWindowIcon(LoadIcon(files)); },
         Qt::QueuedConnection);
   }
   return frame;
@@ -288,5 +302,22 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
   PmWindow* window = Valid(hwnd);
   if (!window || !window->widget || !rect) return FALSE;
   *rect = RECTL{0, 0, window->widget->width(), window->widget->height()};
+  return TRUE;
+}
+
+BOOL WinSetAccessibleText(HWND hwnd, PCSZ name, PCSZ description) {
+  PmWindow* window = Valid(hwnd);
+  QWidget* w = window ? window->widget.data() : nullptr;
+  if (!w) return FALSE;
+  // Each change is announced to assistive tools, and a caller may describe
+  // a window on every paint: an unchanged text is not set again.
+  if (name && window->accessibleName != name) {
+    window->accessibleName = name;
+    w->setAccessibleName(QString::fromUtf8(name));
+  }
+  if (description && window->accessibleDescription != description) {
+    window->accessibleDescription = description;
+    w->setAccessibleDescription(QString::fromUtf8(description));
+  }
   return TRUE;
 }

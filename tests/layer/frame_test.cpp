@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -81,6 +83,22 @@ TEST_F(FrameTest, DefaultProcedureEndsTheLoopOnClose) {
   PmWidget(frame)->close();
   EXPECT_TRUE(RunLoopUntilQuit());
   EXPECT_TRUE(WinIsWindow(hab, frame));
+}
+
+TEST_F(FrameTest, IconLoadsAfterItsResourceModuleHasGone) {
+  // Catches the icon, which loads once the loop runs, read from a resource
+  // module that was only lent to the window's creation.
+  auto module = std::make_unique<ResourceModule>();
+  module->icons = {{ID_TESTWND, ":/icons/icon-16.png", 16}, {ID_TESTWND, ":/icons/icon-32.png", 32}};
+  ULONG flags = FCF_TITLEBAR | FCF_ICON;
+  frames.push_back(WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "Mit Symbol", 0, module.get(),
+                                      ID_TESTWND, nullptr));
+  // Emptied before it goes, so that reading it after shows without a sanitizer too.
+  module->icons.clear();
+  module.reset();
+  PmProcessEvents();
+  EXPECT_EQ(PmWidget(frames.back())->windowIcon().availableSizes(),
+            (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
 }
 
 TEST_F(FrameTest, QueryWindowTextNeverCutsACharacter) {
