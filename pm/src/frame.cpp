@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <unordered_map>
 #include <vector>
@@ -49,31 +51,6 @@ class ClientWidget : public QWidget {
   HWND hwnd_;
 };
 
-class FrameWidget : public QWidget {
- public:
-  explicit FrameWidget(HWND hwnd) : hwnd_(hwnd) {}
-  HWND client = NULLHANDLE;
-
- protected:
-  // The window manager's close reaches the client as WM_CLOSE; the program
-  // decides what happens, so nothing closes behind its back.
-  void closeEvent(QCloseEvent* e) override {
-    e->ignore();
-    WinSendMsg(client ? client : hwnd_, WM_CLOSE, MPVOID, MPVOID);
-  }
-
- private:
-  HWND hwnd_;
-};
-
-// Screen readers announce a top-level window by its role; Qt gives a plain
-// widget the role of a client area, which they read as a mere "filler".
-QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
-  if (auto* frame = dynamic_cast<FrameWidget*>(object))
-    return new QAccessibleWidget(frame, QAccessible::Window);
-  return nullptr;
-}
-
 // The renditions of an icon: where each is and its size. Copied out of the
 // resource module, which need not outlive the window.
 struct IconFile {
@@ -88,10 +65,57 @@ std::vector<IconFile> IconFiles(const ResourceModule& module, ULONG id) {
   return files;
 }
 
-QIcon LoadIcon(const std::vector<IconFile>& files) {
-  QIcon icon;
-  for (const IconFile& f : files) icon.addFile(f.path, QSize(f.size, f.size));
-  return icon;
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(HWND hwnd) : hwnd_(hwnd) {}
+  HWND client = NULLHANDLE;
+
+  // Decoding every rendition of the icon takes longer than drawing the
+  // whole window, so the icon is set once the window's first picture is on
+  // the screen.
+  void SetIconLater(std::vector<IconFile> files) { iconFiles_ = std::move(files); }
+
+ protected:
+  // The window manager's close reaches the client as WM_CLOSE; the program
+  // decides what happens, so nothing closes behind its back.
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    WinSendMsg(client ? client : hwnd_, WM_CLOSE, MPVOID, MPVOID);
+  }
+
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    if (!iconFiles_.empty() && windowHandle()) windowHandle()->installEventFilter(this);
+  }
+
+  // The window draws its picture as it handles its first expose; the icon
+  // is loaded from the queue after that.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(this, &FrameWidget::LoadIcon, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, e);
+  }
+
+ private:
+  void LoadIcon() {
+    QIcon icon;
+    for (const IconFile& f : iconFiles_) icon.addFile(f.path, QSize(f.size, f.size));
+    iconFiles_.clear();
+    setWindowIcon(icon);
+  }
+
+  HWND hwnd_;
+  std::vector<IconFile> iconFiles_;
+};
+
+// Screen readers announce a top-level window by its role; Qt gives a plain
+// widget the role of a client area, which they read as a mere "filler".
+QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
+  if (auto* frame = dynamic_cast<FrameWidget*>(object))
+    return new QAccessibleWidget(frame, QAccessible::Window);
+  return nullptr;
 }
 
 QSize ClientSizeForFrame(HWND frame, int cx, int cy) {
@@ -204,14 +228,7 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
         },
         Qt::QueuedConnection);
   }
-  // Decoding every rendition of the icon takes longer than the rest of the
-  // window together, so it is done once the window is on the screen.
-  if (flags & FCF_ICON) {
-    QMetaObject::invokeMethod(
-        frameWidget,
-        [frameWidget, files = IconFiles(module, resourceId)] { frameWidget->setWindowIcon(LoadIcon(files)); },
-        Qt::QueuedConnection);
-  }
+  if (flags & FCF_ICON) frameWidget->SetIconLater(IconFiles(module, resourceId));
   return frame;
 }
 

@@ -72,6 +72,9 @@ HWND PmWindowOfWidget(const QWidget* widget) { return WindowOfWidget(widget); }
 void PmProcessEvents() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
+  // What the window system's events posted in turn (the icon a window
+  // loads once its first picture is drawn).
+  QCoreApplication::sendPostedEvents();
 }
 
 void PmResetState() {
