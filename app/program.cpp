@@ -1,8 +1,8 @@
 // What Zebrolin tells the window layer about itself: its name, its German
 // texts and locale, and its resources.
 #include "app.h"
+#include "installdirs.h"
 #include "resources.h"
-#include "version.h"
 
 const PmProgram& ZebrolinProgram() {
   static const PmProgram program = [] {

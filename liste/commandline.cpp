@@ -3,6 +3,7 @@
 // abbreviations of long options, "--" ending the options). Help, version
 // and every message are German.
 #include "commands.h"
+#include "version.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -19,17 +19,20 @@ using PVOID = void*;
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 
-// Handles are opaque pointers; each kind is its own type.
-struct PmWindow;
-struct PmPresSpace;
-struct PmBitmap;
+// Handles are opaque pointers; each kind is its own type. Windows,
+// presentation spaces and bitmaps are named by numbers the layer hands out,
+// never by an address, so that no handle names anything once its object has
+// gone; their pointed-to types are never defined.
+struct PmWindowHandle;
+struct PmPresSpaceHandle;
+struct PmBitmapHandle;
 struct PmAnchor;
 struct PmQueue;
 struct ResourceModule;
 
-using HWND = PmWindow*;
-using HPS = PmPresSpace*;
-using HBITMAP = PmBitmap*;
+using HWND = PmWindowHandle*;
+using HPS = PmPresSpaceHandle*;
+using HBITMAP = PmBitmapHandle*;
 using HAB = PmAnchor*;
 using HMQ = PmQueue*;
 using HMODULE = const ResourceModule*;

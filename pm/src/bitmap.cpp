@@ -2,8 +2,10 @@
 // density of the screen their window is on.
 #include "presspace.h"
 
+#include "bmpreader.h"
 #include "handletable.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 
@@ -34,8 +36,8 @@ namespace {
 // worked out from a screen's resolution may be off in its last digits.
 constexpr qreal SAME_RATIO = 1.0 / 64;
 
-HandleTable<PmBitmap>& Bitmaps() {
-  static HandleTable<PmBitmap> bitmaps;
+HandleTable<PmBitmap, HBITMAP>& Bitmaps() {
+  static HandleTable<PmBitmap, HBITMAP> bitmaps;
   return bitmaps;
 }
 
@@ -44,7 +46,17 @@ bool SameRatio(qreal a, qreal b) { return std::abs(a - b) < SAME_RATIO; }
 // Qt takes a ratio from a file name such as "x@2x.bmp"; the module's scale
 // says what a rendition is, so the pixels are read alone.
 QImage ReadPixels(const char* path) {
-  QImage image(QString::fromUtf8(path));
+  const QString name = QString::fromUtf8(path);
+  QImage image;
+  QFile file(name);
+  if (file.open(QIODevice::ReadOnly)) {
+    // A picture compiled in uncompressed is read where it lies.
+    if (const uchar* data = file.map(0, file.size()))
+      image = ReadRunLengthBmp(QByteArrayView(data, file.size()));
+    else
+      image = ReadRunLengthBmp(file.readAll());
+  }
+  if (image.isNull()) image = QImage(name);
   image.setDevicePixelRatio(1);
   return image;
 }
@@ -108,7 +120,7 @@ HBITMAP GpiLoadBitmap(HPS, HMODULE resources, ULONG id, LONG width, LONG height)
     if (image.isNull()) return NULLHANDLE;
     if (width > 0 && height > 0) image = image.scaled(width, height);
     // Converted once, so that every paint is a plain copy.
-    bitmap->pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    bitmap->pixmap = QPixmap::fromImage(std::move(image).convertToFormat(QImage::Format_RGB32));
     bitmap->size = bitmap->pixmap.size();
   }
   if (bitmap->pixmap.isNull()) return NULLHANDLE;

@@ -6,8 +6,8 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 
-MRESULT ControlProc(PmWindow* control, ULONG msg, MPARAM mp1, MPARAM) {
-  QWidget* w = control->widget;
+MRESULT ControlProc(HWND control, ULONG msg, MPARAM mp1, MPARAM) {
+  QWidget* w = WidgetOf(control);
   auto* button = qobject_cast<QAbstractButton*>(w);
   switch (msg) {
     case BM_SETCHECK:

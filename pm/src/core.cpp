@@ -1,4 +1,5 @@
-// Start and end, the window registry and message delivery.
+// Start and end, what the program told the layer about itself, the window
+// registry and message delivery.
 #include "pmwindow.h"
 
 #include "handletable.h"
@@ -17,11 +18,12 @@ struct PmAnchorState {
   std::unique_ptr<QTranslator> translator;
 };
 
-HandleTable<PmWindow>& Registry() {
-  static HandleTable<PmWindow> registry;
+HandleTable<PmWindow, HWND>& Registry() {
+  static HandleTable<PmWindow, HWND> registry;
   return registry;
 }
 
+PmProgram program;
 PmAnchorState anchorState;
 // Qt keeps argc and argv for the application's life.
 int argcStore = 1;
@@ -48,7 +50,6 @@ std::unique_ptr<QuitReceiver> quitReceiver;
 // Qt's own texts (file dialog, standard buttons), numbers and dates in the
 // program's language, whatever the system's locale.
 void UseProgramLanguage() {
-  const PmProgram& program = Program();
   QLocale::setDefault(QLocale(QString::fromUtf8(program.locale)));
   if (!program.translation) return;
   anchorState.translator = std::make_unique<QTranslator>();
@@ -68,7 +69,20 @@ QEvent::Type PmMessageEvent::type() {
   return t;
 }
 
-HWND RegisterWindow(std::unique_ptr<PmWindow> window) { return Registry().Add(std::move(window)); }
+const PmProgram& Program() { return program; }
+
+// The resource module a null module handle names is the program's.
+const ResourceModule& ModuleOf(HMODULE resources) {
+  static const ResourceModule none;
+  if (resources) return *resources;
+  return program.resources ? *program.resources : none;
+}
+
+HWND RegisterWindow(std::unique_ptr<PmWindow> window) {
+  PmWindow* registered = window.get();
+  registered->hwnd = Registry().Add(std::move(window));
+  return registered->hwnd;
+}
 
 PmWindow* Valid(HWND hwnd) { return Registry().Find(hwnd); }
 
@@ -76,18 +90,17 @@ void UnregisterWindow(HWND hwnd) { Registry().Remove(hwnd); }
 
 bool QuitTaken() { return quitTaken; }
 
-HAB WinInitialize(ULONG options, const PmProgram& program) {
-  SetProgram(program);
+HAB WinInitialize(ULONG options, const PmProgram& given) {
+  program = given;
   return WinInitialize(options);
 }
 
 HAB WinInitialize(ULONG) {
   if (!QApplication::instance()) {
-    argv0 = Program().name;
+    argv0 = program.name;
     argvStore[0] = argv0.data();
     anchorState.ownApplication = std::make_unique<QApplication>(argcStore, argvStore);
   }
-  const PmProgram& program = Program();
   QCoreApplication::setApplicationName(
       QString::fromUtf8(program.shownName ? program.shownName : program.name));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.name));
@@ -161,12 +174,7 @@ bool PmWindow::event(QEvent* e) {
 }
 
 MRESULT CallProc(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (window->proc) return window->proc(window, msg, mp1, mp2);
-  switch (window->kind) {
-    case PmWindow::Kind::Menu: return MenuProc(window, msg, mp1, mp2);
-    case PmWindow::Kind::Control: return ControlProc(window, msg, mp1, mp2);
-    default: return WinDefWindowProc(window, msg, mp1, mp2);
-  }
+  return window->proc(window->hwnd, msg, mp1, mp2);
 }
 
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
@@ -184,20 +192,16 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
   }
 }
 
-QWidget* PmWidget(HWND hwnd) {
+QWidget* WidgetOf(HWND hwnd) {
   PmWindow* window = Valid(hwnd);
   return window ? window->widget.data() : nullptr;
 }
 
-HWND PmWindowOfWidget(const QWidget* widget) {
-  for (PmWindow* window : Registry().Handles())
-    if (window->widget == widget) return window;
+HWND WindowOfWidget(const QWidget* widget) {
+  if (!widget) return NULLHANDLE;
+  for (HWND hwnd : Registry().Handles())
+    if (Valid(hwnd)->widget == widget) return hwnd;
   return NULLHANDLE;
-}
-
-void PmProcessEvents() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
 }
 
 QWidget* TopLevelOf(HWND owner) {
@@ -209,5 +213,5 @@ QWidget* TopLevelOf(HWND owner) {
 BOOL WinIsWindow(HAB, HWND hwnd) { return Valid(hwnd) ? TRUE : FALSE; }
 
 void StopAllTimers() {
-  for (PmWindow* window : Registry().Handles()) StopTimers(window);
+  for (HWND hwnd : Registry().Handles()) StopTimers(Valid(hwnd));
 }

@@ -122,9 +122,8 @@ Qt::Alignment AlignmentOf(ULONG style) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QWidget* CreateControl(HWND dialog, const DlgItemTemplate& t, QWidget* parent) {
+QWidget* CreateControl(HWND dialog, const std::string& cls, const DlgItemTemplate& t, QWidget* parent) {
   const QString text = QString::fromUtf8(t.text ? t.text : "");
-  const std::string cls = t.windowClass ? t.windowClass : "";
   if (cls == WC_STATIC) {
     if ((t.style & 0xFF) == SS_FGNDFRAME) {
       auto* frame = new QFrame(parent);
@@ -197,7 +196,10 @@ const DialogTemplate* FindTemplate(HMODULE resources, ULONG id) {
 
 HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& firstTabStop) {
   const DlgItemTemplate& frameItem = tmpl.items.front();
-  HWND hwnd = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Dialog, ULONG(frameItem.id), proc));
+  // A dialog without a procedure of its own gets the default one, so that
+  // its buttons and Escape end it.
+  HWND hwnd = RegisterWindow(
+      std::make_unique<PmWindow>(PmWindow::Kind::Dialog, ULONG(frameItem.id), proc ? proc : WinDefDlgProc));
   PmWindow* d = Valid(hwnd);
   d->owner = owner;
   d->windowClass = WC_FRAME;
@@ -221,11 +223,13 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
   firstTabStop = nullptr;
   for (size_t i = 1; i < tmpl.items.size(); ++i) {
     const DlgItemTemplate& t = tmpl.items[i];
-    QWidget* w = CreateControl(hwnd, t, dialog);
+    // A control that names no class is one of no known class: a bare window.
+    const std::string windowClass = t.windowClass ? t.windowClass : "";
+    QWidget* w = CreateControl(hwnd, windowClass, t, dialog);
     // Pixel edges are rounded from dialog units, so neighbours stay neighbours.
     int left = du.Px(t.x), bottom = du.Py(t.y);
     int right = du.Px(t.x + t.cx), top = du.Py(t.y + t.cy);
-    if (std::string(t.windowClass) == WC_ENTRYFIELD && (t.style & ES_MARGIN)) {
+    if (windowClass == WC_ENTRYFIELD && (t.style & ES_MARGIN)) {
       const int m = du.Py(2);
       left -= m;
       right += m;
@@ -250,11 +254,11 @@ HWND BuildDialog(const DialogTemplate& tmpl, HWND owner, PFNWP proc, QWidget*& f
     }
 
     HWND control =
-        RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Control, ULONG(USHORT(t.id)), nullptr));
+        RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Control, ULONG(USHORT(t.id)), ControlProc));
     PmWindow* c = Valid(control);
     c->parent = hwnd;
     c->owner = hwnd;
-    c->windowClass = t.windowClass;
+    c->windowClass = windowClass;
     c->style = t.style;
     c->widget = w;
     d->children.push_back(control);
@@ -276,10 +280,10 @@ ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dia
 
   QWidget* firstTabStop = nullptr;
   HWND hwnd = BuildDialog(*tmpl, owner, dialogProc, firstTabStop);
-  auto* dialog = static_cast<QDialog*>(PmWidget(hwnd));
+  auto* dialog = static_cast<QDialog*>(WidgetOf(hwnd));
 
   const MRESULT focusChanged =
-      CallProc(Valid(hwnd), WM_INITDLG, MPFROMP(PmWindowOfWidget(firstTabStop)), MPFROMP(createParams));
+      CallProc(Valid(hwnd), WM_INITDLG, MPFROMP(WindowOfWidget(firstTabStop)), MPFROMP(createParams));
   if (!LONGFROMMR(focusChanged) && firstTabStop) firstTabStop->setFocus(Qt::TabFocusReason);
   // A dialog dismissed while it was being set up never shows.
   if (const std::optional<ULONG> early = Valid(hwnd)->dismissed) {
@@ -287,11 +291,9 @@ ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dia
     return *early;
   }
 
-  ModalRun run;
-  run.describe = [hwnd, dialog, dialogId] {
-    return ModalInfo{
-        ModalKind::Dialog, hwnd, dialog, dialogId, dialog->windowTitle().toStdString(), {}, 0, {}};
-  };
+  ModalRun run(ModalRun::Kind::Dialog);
+  run.hwnd = hwnd;
+  run.dialogId = dialogId;
   QPointer<QDialog> guard = dialog;
   run.end = [hwnd](ULONG result) { WinDismissDlg(hwnd, result); };
   const int result = RunModal(dialog, run, [guard] { return guard ? guard->exec() : int(DID_ERROR); });

@@ -2,7 +2,6 @@
 // catalogue translates, with the program's title and accept button.
 #include "filecolumns.h"
 #include "pmwindow.h"
-#include "remembered.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,11 +67,8 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
 
   bool forced = false;
   ULONG forcedResult = DID_CANCEL;
-  ModalRun run;
-  run.describe = [&dialog, fd] {
-    return ModalInfo{
-        ModalKind::FileDialog, NULLHANDLE, &dialog, 0, dialog.windowTitle().toStdString(), {}, fd->fl, {}};
-  };
+  ModalRun run(ModalRun::Kind::FileDialog);
+  run.style = fd->fl;
   run.end = [&](ULONG result) {
     forced = true;
     forcedResult = result;
@@ -82,7 +78,7 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
 
   QString chosen;
   if (forced) {
-    if (forcedResult == DID_OK) chosen = QString::fromStdString(run.info.fileName);
+    if (forcedResult == DID_OK) chosen = QString::fromStdString(run.fileName);
   } else if (accepted == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     chosen = dialog.selectedFiles().front();
   }

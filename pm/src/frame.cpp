@@ -1,5 +1,5 @@
-// Window classes, the standard frame window with its client, and window
-// relations.
+// Window classes, the standard frame window with its client, window
+// relations, and the texts of windows: shown and for assistive tools.
 #include "pmwindow.h"
 
 #include <QAbstractButton>
@@ -15,10 +15,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -63,10 +66,29 @@ class ClientWidget : public QWidget {
   HWND hwnd_;
 };
 
+// The renditions of an icon: where each is and its size. Copied out of the
+// resource module, which need not outlive the window.
+struct IconFile {
+  QString path;
+  int size;
+};
+
+std::vector<IconFile> IconFiles(const ResourceModule& module, ULONG id) {
+  std::vector<IconFile> files;
+  for (const PictureResource& r : module.icons)
+    if (r.id == id) files.push_back(IconFile{QString::fromUtf8(r.path), r.size});
+  return files;
+}
+
 class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(HWND hwnd) : hwnd_(hwnd) {}
   HWND client = NULLHANDLE;
+
+  // Decoding every rendition of the icon takes longer than drawing the
+  // whole window, so the icon is set once the window's first picture is on
+  // the screen.
+  void SetIconLater(std::vector<IconFile> files) { iconFiles_ = std::move(files); }
 
  protected:
   // A file is only ever copied: a drop that moved it would let the file
@@ -102,8 +124,31 @@ class FrameWidget : public QWidget {
     WinSendMsg(client ? client : hwnd_, WM_CLOSE, MPVOID, MPVOID);
   }
 
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    if (!iconFiles_.empty() && windowHandle()) windowHandle()->installEventFilter(this);
+  }
+
+  // The window draws its picture as it handles its first expose; the icon
+  // is loaded from the queue after that.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(this, &FrameWidget::LoadIcon, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, e);
+  }
+
  private:
+  void LoadIcon() {
+    QIcon icon;
+    for (const IconFile& f : iconFiles_) icon.addFile(f.path, QSize(f.size, f.size));
+    iconFiles_.clear();
+    setWindowIcon(icon);
+  }
+
   HWND hwnd_;
+  std::vector<IconFile> iconFiles_;
 };
 
 // Screen readers announce a top-level window by its role; Qt gives a plain
@@ -112,13 +157,6 @@ QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
   if (auto* frame = dynamic_cast<FrameWidget*>(object))
     return new QAccessibleWidget(frame, QAccessible::Window);
   return nullptr;
-}
-
-QIcon LoadIcon(const ResourceModule& module, ULONG id) {
-  QIcon icon;
-  for (const PictureResource& r : module.icons)
-    if (r.id == id) icon.addFile(QString::fromUtf8(r.path), QSize(r.size, r.size));
-  return icon;
 }
 
 QSize ClientSizeForFrame(HWND frame, int cx, int cy) {
@@ -164,7 +202,7 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
   static const bool accessible = (QAccessible::installFactory(FrameAccessible), true);
   (void)accessible;
 
-  auto frameWindow = std::make_unique<PmWindow>(PmWindow::Kind::Frame, resourceId, nullptr);
+  auto frameWindow = std::make_unique<PmWindow>(PmWindow::Kind::Frame, resourceId, WinDefWindowProc);
   HWND frame = RegisterWindow(std::move(frameWindow));
   PmWindow* f = Valid(frame);
   f->style = flags;
@@ -232,14 +270,7 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
         },
         Qt::QueuedConnection);
   }
-  // Decoding every rendition of the icon takes longer than the rest of the
-  // window together, so it is done once the window is on the screen.
-  if (flags & FCF_ICON) {
-    QMetaObject::invokeMethod(
-        frameWidget,
-        [frameWidget, &module, resourceId] { frameWidget->setWindowIcon(LoadIcon(module, resourceId)); },
-        Qt::QueuedConnection);
-  }
+  if (flags & FCF_ICON) frameWidget->SetIconLater(IconFiles(module, resourceId));
   return frame;
 }
 
@@ -330,5 +361,22 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
   PmWindow* window = Valid(hwnd);
   if (!window || !window->widget || !rect) return FALSE;
   *rect = RECTL{0, 0, window->widget->width(), window->widget->height()};
+  return TRUE;
+}
+
+BOOL WinSetAccessibleText(HWND hwnd, PCSZ name, PCSZ description) {
+  PmWindow* window = Valid(hwnd);
+  QWidget* w = window ? window->widget.data() : nullptr;
+  if (!w) return FALSE;
+  // Each change is announced to assistive tools, and a caller may describe
+  // a window on every paint: an unchanged text is not set again.
+  if (name && window->accessibleName != name) {
+    window->accessibleName = name;
+    w->setAccessibleName(QString::fromUtf8(name));
+  }
+  if (description && window->accessibleDescription != description) {
+    window->accessibleDescription = description;
+    w->setAccessibleDescription(QString::fromUtf8(description));
+  }
   return TRUE;
 }

@@ -28,7 +28,7 @@ QColor IndexColour(LONG colour) {
 }
 
 QColor WindowBackground(const PmPresSpace& ps) {
-  QWidget* w = PmWidget(ps.hwnd);
+  QWidget* w = WidgetOf(ps.hwnd);
   return w ? w->palette().color(QPalette::Window) : QColor(Qt::white);
 }
 
@@ -151,7 +151,7 @@ BOOL GpiErase(HPS hps) {
   PmPresSpace* ps = ValidPs(hps);
   if (!ps) return FALSE;
   if (ps->painter) {
-    QWidget* w = PmWidget(ps->hwnd);
+    QWidget* w = WidgetOf(ps->hwnd);
     if (w) ps->painter->fillRect(w->rect(), WindowBackground(*ps));
   }
   return TRUE;

@@ -119,7 +119,7 @@ QAction* ItemWithKey(HWND menu, USHORT command, const QKeySequence& key) {
 }  // namespace
 
 HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu) {
-  HWND hwnd = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Menu, FID_MENU, nullptr));
+  HWND hwnd = RegisterWindow(std::make_unique<PmWindow>(PmWindow::Kind::Menu, FID_MENU, MenuProc));
   PmWindow* m = Valid(hwnd);
   m->parent = frame;
   m->owner = frame;
@@ -144,8 +144,8 @@ HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu) {
   return hwnd;
 }
 
-MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  auto* bar = qobject_cast<QMenuBar*>(menu->widget.data());
+MRESULT MenuProc(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  QMenuBar* bar = BarOf(menu);
   if (!bar) return MRFROMLONG(0);
   switch (msg) {
     case MM_SETITEMATTR: {
@@ -189,7 +189,7 @@ void InstallHelpKey(QWidget* window, HWND target) {
 }
 
 void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTemplate& table) {
-  QWidget* frameWidget = PmWidget(frame);
+  QWidget* frameWidget = WidgetOf(frame);
   for (const AccelEntry& e : table.entries) {
     // The item that shows this key for this command takes it itself: two
     // shortcuts on one key would be ambiguous whenever both apply (once Alt

@@ -1,5 +1,5 @@
-// Running modal boxes and dialogs: the test hook, and cancelling them all
-// when the program ends.
+// Running modal boxes and dialogs: showing each to the watcher, and
+// cancelling them all when the program ends.
 #include "pmwindow.h"
 
 #include <QTimer>
@@ -7,24 +7,21 @@
 #include <vector>
 
 namespace {
-ModalHook modalHook;
+ModalWatcher modalWatcher;
 std::vector<ModalRun*> openModals;
 }  // namespace
 
-void PmSetModalHook(ModalHook hook) { modalHook = std::move(hook); }
+void WatchModals(ModalWatcher watcher) { modalWatcher = std::move(watcher); }
 
 int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec) {
   openModals.push_back(&run);
-  if (modalHook) {
-    run.info = run.describe();
+  if (modalWatcher) {
     QPointer<QWidget> guard = modal;
     // Runs from inside the modal loop, once the box is shown.
     QTimer::singleShot(0, modal, [&run, guard] {
       if (!guard) return;
-      run.info.widget = guard;
-      ModalHook hook = modalHook;
-      std::optional<ULONG> result = hook(run.info);
-      if (result && guard) run.end(*result);
+      ModalWatcher watcher = modalWatcher;
+      if (watcher) watcher(guard, run);
     });
   }
   const int result = exec();

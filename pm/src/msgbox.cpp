@@ -68,11 +68,8 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style)
   box.setDefaultButton(buttons.front().first);
 
   ULONG forced = 0;
-  ModalRun run;
-  run.describe = [&box, style] {
-    return ModalInfo{ModalKind::MessageBox,    NULLHANDLE, &box, 0, box.windowTitle().toStdString(),
-                     box.text().toStdString(), style,      {}};
-  };
+  ModalRun run(ModalRun::Kind::MessageBox);
+  run.style = style;
   run.end = [&box, &forced](ULONG result) {
     forced = result;
     box.done(0);

@@ -8,14 +8,14 @@
 
 namespace {
 
-HandleTable<PmPresSpace>& PresSpaces() {
-  static HandleTable<PmPresSpace> spaces;
+HandleTable<PmPresSpace, HPS>& PresSpaces() {
+  static HandleTable<PmPresSpace, HPS> spaces;
   return spaces;
 }
 
 HPS NewPresSpace(PmWindow* window, bool painting) {
   auto ps = std::make_unique<PmPresSpace>();
-  ps->hwnd = window;
+  ps->hwnd = window->hwnd;
   if (window->widget) {
     ps->width = window->widget->width();
     ps->height = window->widget->height();

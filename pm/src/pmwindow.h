@@ -3,7 +3,6 @@
 #pragma once
 
 #include "pm.h"
-#include "pmtest.h"
 
 #include <QEvent>
 #include <QObject>
@@ -12,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +34,13 @@ class OwnedWidget : public QPointer<QWidget> {
   ~OwnedWidget() { delete data(); }
 };
 
+// A running window timer: its Qt timer (0 when timers are driven by hand)
+// and the period it was started with.
+struct WindowTimer {
+  int qtTimer;
+  ULONG period;
+};
+
 struct PmWindow : QObject {
   enum class Kind { Frame, Client, Menu, Dialog, Control };
 
@@ -43,17 +50,18 @@ struct PmWindow : QObject {
 
   Kind kind;
   ULONG id;
-  PFNWP proc;  // null: the layer's own procedure for the kind
+  PFNWP proc;              // never null: every window has its procedure from the start
+  HWND hwnd = NULLHANDLE;  // its own handle, given as it is registered
   HWND parent = NULLHANDLE;
   HWND owner = NULLHANDLE;
   std::vector<HWND> children;
   OwnedWidget widget;
   std::string windowClass;
   ULONG style = 0;
-  std::map<ULONG, int> timers;        // our timer id -> Qt timer id (0 when manual)
-  QPaintEvent* paintEvent = nullptr;  // set while a WM_PAINT is delivered
-  std::optional<ULONG> dismissed;     // a dialog's result, once WinDismissDlg gave it
-  std::string accessibleName;         // as last given to WinSetAccessibleText
+  std::map<ULONG, WindowTimer> timers;  // by our timer id
+  QPaintEvent* paintEvent = nullptr;    // set while a WM_PAINT is delivered
+  std::optional<ULONG> dismissed;       // a dialog's result, once WinDismissDlg gave it
+  std::string accessibleName;           // as last given to WinSetAccessibleText
   std::string accessibleDescription;
 };
 
@@ -68,11 +76,14 @@ struct PmMessageEvent : QEvent {
   MPARAM mp2;
 };
 
-// Window registry: handles are valid from creation to WinDestroyWindow;
-// unregistering a window ends it and its widget.
+// Window registry: handles are valid from creation to WinDestroyWindow, and
+// never again; unregistering a window ends it and its widget.
 HWND RegisterWindow(std::unique_ptr<PmWindow> window);
 PmWindow* Valid(HWND hwnd);
 void UnregisterWindow(HWND hwnd);
+// The window behind a widget, or null.
+HWND WindowOfWidget(const QWidget* widget);
+QWidget* WidgetOf(HWND hwnd);
 MRESULT CallProc(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2);
 // What WinFileDlg returns once its dialog ran: the dialog is gone by then,
 // and a handle that is not null but names no window says that it ran.
@@ -99,22 +110,34 @@ LONG CopyUtf8(const QByteArray& utf8, LONG bufferSize, PSZ buffer);
 const ResourceModule& ModuleOf(HMODULE resources);
 // What the program told the layer as it started.
 const PmProgram& Program();
-void SetProgram(const PmProgram& program);
 
-// Modal boxes and dialogs: runs one, calling the test hook from inside its
-// loop; returns its result. Every modal is cancelled once WM_QUIT was taken.
+// Modal boxes and dialogs: runs one, showing it to the watcher (if one is
+// set) from inside its loop; returns its result. Every modal is cancelled
+// once WM_QUIT was taken.
 struct ModalRun {
-  // What the test hook is told; built only when a hook listens, so that a
-  // box costs nothing extra on the program's own path.
-  std::function<ModalInfo()> describe;
-  ModalInfo info{};
+  enum class Kind { MessageBox, Dialog, FileDialog };
+  explicit ModalRun(Kind k) : kind(k) {}
+  Kind kind;
+  HWND hwnd = NULLHANDLE;          // the dialog (Dialog only)
+  ULONG dialogId = 0;              // its template (Dialog only)
+  ULONG style = 0;                 // a message box's style, a file dialog's flags
   std::function<void(ULONG)> end;  // ends the modal with a result
+  std::string fileName;            // the file that ending a file dialog with DID_OK chooses
 };
+using ModalWatcher = std::function<void(QWidget* modal, ModalRun& run)>;
+void WatchModals(ModalWatcher watcher);
 int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec);
 bool QuitTaken();
 void CancelAllModals();
+
+// Timers driven by hand deliver WM_TIMER only when told (PmFireTimer).
+void UseManualTimers(bool manual);
 void StopAllTimers();
 void StopTimers(PmWindow* window);
+
+// What the layer remembers from one call to the next, forgotten as the
+// test seams put it back as it starts.
+void ForgetLastFolder();
 
 // Menu and accelerators of a frame.
 HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu);
@@ -124,8 +147,9 @@ void InstallAccelerators(HWND frame, HWND client, HWND menu, const AccelTableTem
 void CloseWindowsOnTermination();
 // F1 in the window posts WM_HELP to the target.
 void InstallHelpKey(QWidget* window, HWND target);
-MRESULT MenuProc(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT ControlProc(PmWindow* control, ULONG msg, MPARAM mp1, MPARAM mp2);
+// The layer's own procedures of menu windows and dialog controls.
+MRESULT MenuProc(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT ControlProc(HWND control, ULONG msg, MPARAM mp1, MPARAM mp2);
 bool IsMenuItemEnabled(HWND menu, USHORT id);
 
 // Paint support for the client widget.

@@ -44,7 +44,7 @@ void CloseFrames() {
   }
   bool closed = false;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    const PmWindow* window = Valid(PmWindowOfWidget(w));
+    const PmWindow* window = Valid(WindowOfWidget(w));
     if (window && window->kind == PmWindow::Kind::Frame && w->isVisible()) {
       w->close();
       closed = true;

@@ -4,29 +4,20 @@
 
 #include <QTimerEvent>
 
-#include <map>
-#include <utility>
-
 namespace {
-
 bool manualTimers = false;
-
-// The period each running timer was started with, for tests to read; an
-// entry lives as long as the timer runs.
-std::map<std::pair<const PmWindow*, ULONG>, ULONG> periods;
-
 }  // namespace
 
-void PmSetManualTimers(bool manual) { manualTimers = manual; }
+void UseManualTimers(bool manual) { manualTimers = manual; }
 
 ULONG WinStartTimer(HAB, HWND hwnd, ULONG timerId, ULONG milliseconds) {
   PmWindow* window = Valid(hwnd);
   if (!window || QuitTaken()) return 0;
   // Starting a running timer again restarts its period.
   auto it = window->timers.find(timerId);
-  if (it != window->timers.end() && it->second) window->killTimer(it->second);
-  window->timers[timerId] = manualTimers ? 0 : window->startTimer(int(milliseconds), Qt::PreciseTimer);
-  periods[{window, timerId}] = milliseconds;
+  if (it != window->timers.end() && it->second.qtTimer) window->killTimer(it->second.qtTimer);
+  const int qtTimer = manualTimers ? 0 : window->startTimer(int(milliseconds), Qt::PreciseTimer);
+  window->timers[timerId] = WindowTimer{qtTimer, milliseconds};
   return timerId;
 }
 
@@ -35,15 +26,14 @@ BOOL WinStopTimer(HAB, HWND hwnd, ULONG timerId) {
   if (!window) return FALSE;
   auto it = window->timers.find(timerId);
   if (it == window->timers.end()) return FALSE;
-  if (it->second) window->killTimer(it->second);
+  if (it->second.qtTimer) window->killTimer(it->second.qtTimer);
   window->timers.erase(it);
-  periods.erase({window, timerId});
   return TRUE;
 }
 
 void PmWindow::timerEvent(QTimerEvent* e) {
-  for (const auto& [timerId, qtTimer] : timers) {
-    if (qtTimer == e->timerId()) {
+  for (const auto& [timerId, timer] : timers) {
+    if (timer.qtTimer == e->timerId()) {
       CallProc(this, WM_TIMER, MPFROMSHORT(USHORT(timerId)), MPVOID);
       return;
     }
@@ -51,28 +41,7 @@ void PmWindow::timerEvent(QTimerEvent* e) {
 }
 
 void StopTimers(PmWindow* window) {
-  for (const auto& [id, qtTimer] : window->timers) {
-    if (qtTimer) window->killTimer(qtTimer);
-    periods.erase({window, id});
-  }
+  for (const auto& [id, timer] : window->timers)
+    if (timer.qtTimer) window->killTimer(timer.qtTimer);
   window->timers.clear();
-}
-
-bool PmTimerRunning(HWND hwnd, ULONG timerId) {
-  PmWindow* window = Valid(hwnd);
-  return window && window->timers.count(timerId) != 0;
-}
-
-ULONG PmTimerPeriod(HWND hwnd, ULONG timerId) {
-  PmWindow* window = Valid(hwnd);
-  if (!window || !window->timers.count(timerId)) return 0;
-  const auto it = periods.find({window, timerId});
-  return it == periods.end() ? 0 : it->second;
-}
-
-bool PmFireTimer(HWND hwnd, ULONG timerId) {
-  PmWindow* window = Valid(hwnd);
-  if (!window || !window->timers.count(timerId)) return false;
-  CallProc(window, WM_TIMER, MPFROMSHORT(USHORT(timerId)), MPVOID);
-  return true;
 }

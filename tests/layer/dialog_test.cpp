@@ -9,11 +9,15 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 namespace {
 
 class DialogTest : public LayerTest {};
+
+// What a test ends a dialog with that it found still open, rather than hang.
+constexpr ULONG STILL_OPEN = 99;
 
 TEST_F(DialogTest, InitDlgComesBeforeTheDialogShowsAndDismissValueIsReturned) {
   // Catches WM_INITDLG sent after the dialog shows (its texts would flash),
@@ -51,6 +55,57 @@ TEST_F(DialogTest, MissingTemplateGivesAnError) {
   ModalScript script;
   EXPECT_EQ(DialogBox(IDD_T_MISSING), DID_ERROR);
   EXPECT_TRUE(script.seen().empty());
+}
+
+TEST_F(DialogTest, DialogWithoutAProcedureEndsByItsButtonsAndEscape) {
+  // Catches a dialog made without a procedure of its own that gets the plain
+  // window procedure: neither "Ok", "Abbruch" nor Escape would end it.
+  const struct {
+    const char* how;
+    std::function<void(ModalInfo&)> act;
+    ULONG result;
+  } cases[] = {
+      {"Ok", [](ModalInfo& info) { Click(info, DID_OK); }, DID_OK},
+      {"Abbruch", [](ModalInfo& info) { Click(info, DID_CANCEL); }, DID_CANCEL},
+      {"Escape", [](ModalInfo& info) { PressKey(info, Qt::Key_Escape); }, DID_CANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    PmSetModalHook([&c](ModalInfo& info) -> std::optional<ULONG> {
+      c.act(info);
+      PmProcessEvents();  // a button posts its WM_COMMAND
+      return info.widget->isVisible() ? std::optional<ULONG>(STILL_OPEN) : std::nullopt;
+    });
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, NULLHANDLE, nullptr, &TestResources(), IDD_T_FORM, nullptr), c.result);
+  }
+}
+
+TEST_F(DialogTest, ControlThatNamesNoWindowClassIsABareWindow) {
+  // Catches a template control without a window class read as a text: a
+  // string made from a null pointer, undefined behaviour.
+  constexpr SHORT ID_BARE = 7;
+  const ResourceModule module{
+      {},
+      {},
+      {DialogTemplate{
+          IDD_T_FORM,
+          {
+              {WC_FRAME, SHORT(IDD_T_FORM), "Ohne Klasse", 40, 30, 100, 40, WS_VISIBLE, FCF_TITLEBAR},
+              {nullptr, ID_BARE, "Text", 5, 20, 40, 10, WS_VISIBLE, 0},
+              {WC_BUTTON, SHORT(DID_OK), "~Ok", 5, 3, 40, 12, WS_VISIBLE | BS_DEFAULT, 0},
+          }}},
+      {},
+      {},
+  };
+  PmSetModalHook([](ModalInfo& info) -> std::optional<ULONG> {
+    HWND bare = WinWindowFromID(info.hwnd, ID_BARE);
+    EXPECT_NE(PmWidget(bare), nullptr);
+    char text[8] = "x";
+    WinQueryWindowText(bare, sizeof text, text);
+    EXPECT_STREQ(text, "");
+    return DID_OK;
+  });
+  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, NULLHANDLE, DialogProc, &module, IDD_T_FORM, nullptr), DID_OK);
 }
 
 TEST_F(DialogTest, DismissInInitDlgEndsTheDialogUnseen) {

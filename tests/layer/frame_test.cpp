@@ -4,15 +4,41 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 class FrameTest : public LayerTest {};
+
+// The sizes of the test module's icon renditions.
+const QList<QSize> TEST_ICON_SIZES{QSize(16, 16), QSize(32, 32)};
+
+// Calls back for every event of one type that reaches an object.
+class EventWatch : public QObject {
+ public:
+  EventWatch(QObject* watched, QEvent::Type type, std::function<void()> seen)
+      : type_(type), seen_(std::move(seen)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == type_) seen_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> seen_;
+};
 
 TEST_F(FrameTest, CreateAndDestroyReachTheClient) {
   // Catches a WM_CREATE sent before the client can find its frame and menu,
@@ -81,6 +107,38 @@ TEST_F(FrameTest, DefaultProcedureEndsTheLoopOnClose) {
   PmWidget(frame)->close();
   EXPECT_TRUE(RunLoopUntilQuit());
   EXPECT_TRUE(WinIsWindow(hab, frame));
+}
+
+TEST_F(FrameTest, IconLoadsAfterItsResourceModuleHasGone) {
+  // Catches the icon, which loads once the window is on the screen, read
+  // from a resource module that was only lent to the window's creation.
+  auto module = std::make_unique<ResourceModule>();
+  module->icons = TestResources().icons;
+  HWND client = NULLHANDLE;
+  HWND frame = CreateFrame(FCF_TITLEBAR | FCF_ICON, &client, module.get());
+  // Emptied before it goes, so that reading it after shows without a sanitizer too.
+  module->icons.clear();
+  module.reset();
+  PmWidget(frame)->show();
+  PmProcessEvents();
+  EXPECT_EQ(PmWidget(frame)->windowIcon().availableSizes(), TEST_ICON_SIZES);
+}
+
+TEST_F(FrameTest, IconComesAfterTheFirstPicture) {
+  // Catches the icon decoded between the window's showing and its first
+  // picture, which it would hold back.
+  HWND client = NULLHANDLE;
+  HWND frame = CreateFrame(FCF_TITLEBAR | FCF_ICON, &client);
+  PaintRecorder paints(PmWidget(client));
+  std::vector<size_t> paintsBeforeIcon;
+  EventWatch iconSet(PmWidget(frame), QEvent::WindowIconChange, [&] {
+    if (!PmWidget(frame)->windowIcon().isNull()) paintsBeforeIcon.push_back(paints.paints().size());
+  });
+  PmWidget(frame)->show();
+  PmProcessEvents();
+  ASSERT_EQ(paintsBeforeIcon.size(), 1u);
+  EXPECT_GT(paintsBeforeIcon.front(), 0u);
+  EXPECT_EQ(PmWidget(frame)->windowIcon().availableSizes(), TEST_ICON_SIZES);
 }
 
 TEST_F(FrameTest, QueryWindowTextNeverCutsACharacter) {

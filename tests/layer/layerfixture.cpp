@@ -60,7 +60,7 @@ const ResourceModule& TestResources() {
                            FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER},
                           {WC_BUTTON, SHORT(DID_OK), "~Ok", 5, 3, 40, 12, PUSH | BS_DEFAULT, 0},
                       }}},
-      {},
+      {{ID_TESTWND, ":/icons/icon-16.png", 16}, {ID_TESTWND, ":/icons/icon-32.png", 32}},
       {},
   };
   return module;
@@ -123,9 +123,9 @@ void LayerTest::TearDown() {
   ExpectNoStrayWindows();
 }
 
-HWND LayerTest::CreateFrame(ULONG createFlags, HWND* client) {
-  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &createFlags, TEST_CLASS, "Prüffenster", 0,
-                                  &TestResources(), ID_TESTWND, client);
+HWND LayerTest::CreateFrame(ULONG createFlags, HWND* client, HMODULE resources) {
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &createFlags, TEST_CLASS, "Prüffenster", 0, resources,
+                                  ID_TESTWND, client);
   frames.push_back(frame);
   WinSetWindowPos(frame, HWND_TOP, 10, 10, 202, 142, SWP_SIZE | SWP_MOVE);
   return frame;

@@ -13,7 +13,8 @@
 #include <optional>
 #include <vector>
 
-// The test module: menu and accelerator table 7, dialogs 300 and 310.
+// The test module: menu, accelerator table and icon 7 (of 16 and 32
+// pixels), dialogs 300 and 310.
 constexpr ULONG ID_TESTWND = 7;
 constexpr USHORT IDM_T_FILE = 100;
 constexpr USHORT IDM_T_NEW = 101;
@@ -57,9 +58,10 @@ class LayerTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A frame of the test class with resources from the test module, created
-  // hidden; the fixture destroys it at the end of the test.
-  HWND CreateFrame(ULONG createFlags, HWND* client);
+  // A frame of the test class with resources from the test module (or the
+  // one given), created hidden; the fixture destroys it at the end of the
+  // test.
+  HWND CreateFrame(ULONG createFlags, HWND* client, HMODULE resources = &TestResources());
   // Shows a frame, makes it the active window and runs what is pending.
   void ShowActive(HWND frame);
   // Runs WinDlgBox on the test module with the recording dialog procedure.
