@@ -310,7 +310,7 @@ BOOL GpiQueryTextBox(HPS hps, LONG count, PCSZ text, LONG points, POINTL* box) {
   if (!ps || !text || count < 0 || points < 0 || points > TXTBOX_COUNT || (points > 0 && !box)) return FALSE;
   // A space that draws nothing measures in the window's font, as its paint
   // would draw.
-  QWidget* widget = PmWidget(ps->hwnd);
+  QWidget* widget = WidgetOf(ps->hwnd);
   const QFont font = ps->painter ? ps->painter->font() : widget ? widget->font() : QFont();
   const QFontMetricsF metrics(font);
   const LONG width = LONG(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(text, count))));
