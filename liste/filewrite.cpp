@@ -34,6 +34,12 @@ std::string WriteReason(int err) {
   }
 }
 
+// Who writes, asked once.
+uid_t Me() {
+  static const uid_t me = ::geteuid();
+  return me;
+}
+
 // One file of the set on its way: where it goes, where it is written
 // first, and what was there.
 struct Pending {
@@ -67,17 +73,22 @@ std::string FollowLinks(const std::string& path) {
 // Looks at the target before anything is written; returns why it cannot
 // be written, or empty.
 std::string Prepare(const FileToWrite& file, Pending& p) {
-  p.target = FollowLinks(file.path);
+  p.target = file.path;
   struct stat st;
-  if (::stat(p.target.c_str(), &st) != 0) {
-    if (errno == ENOENT) return "";
-    return "lässt sich nicht schreiben: " + WriteReason(errno);
+  int found = ::lstat(p.target.c_str(), &st);
+  if (found == 0 && S_ISLNK(st.st_mode)) {
+    p.target = FollowLinks(file.path);
+    found = ::stat(p.target.c_str(), &st);
   }
+  if (found != 0) return errno == ENOENT ? "" : "lässt sich nicht schreiben: " + WriteReason(errno);
   if (S_ISDIR(st.st_mode)) return "lässt sich nicht schreiben: " + WriteReason(EISDIR);
   if (!S_ISREG(st.st_mode)) return "ist keine gewöhnliche Datei und wird nicht ersetzt";
   // The write bits decide even for root, as `rm` asks before removing such
-  // a file: whoever protected it meant it to stay.
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(p.target.c_str(), W_OK) != 0)
+  // a file: whoever protected it meant it to stay. Another's file is asked
+  // about as a write to it would be, its access lists included.
+  const bool mayWrite =
+      st.st_uid == Me() ? (st.st_mode & S_IWUSR) != 0 : ::access(p.target.c_str(), W_OK) == 0;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !mayWrite)
     return "ist schreibgeschützt und wird nicht ersetzt";
   p.existed = true;
   p.mode = st.st_mode & 07777;
@@ -115,7 +126,8 @@ std::string WriteTemporary(const std::string& bytes, Pending& p) {
   ::fchmod(fd, mode);
   // Keeps the owner where allowed (root writing a user's file); an ordinary
   // user cannot give a file away, and needs not.
-  if (p.existed && (p.owner != ::geteuid() || p.group != ::getegid())) {
+  static const gid_t group = ::getegid();
+  if (p.existed && (p.owner != Me() || p.group != group)) {
     [[maybe_unused]] const int ignored = ::fchown(fd, p.owner, p.group);
   }
   int err = 0;

@@ -131,9 +131,10 @@ int ImportCommand(const ImportRequest& request, Streams io) {
     files.push_back(
         {parts.size() == 1 ? request.target : PartFileName(request.target, static_cast<int>(k + 1)),
          parts[k].bytes});
+  ReadBack readBack;
   const auto failure =
       WriteFiles(files, [&](std::size_t k, std::string_view bytes) -> std::optional<std::string> {
-        if (const auto difference = CheckReadBack(bytes, plan.entries, parts[k].first, parts[k].count))
+        if (const auto difference = readBack.Check(bytes, plan.entries, parts[k].first, parts[k].count))
           return "Fehler dieses Programms: die Datei gibt nicht, was gemeint war: " + *difference;
         return std::nullopt;
       });

@@ -3,7 +3,7 @@
 
 #include "wordtable.h"
 
-#include <memory>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -87,19 +87,24 @@ void SkipEntriesReadAsUtf8(ImportPlan& plan) {
   }
 }
 
-std::optional<std::string> CheckReadBack(std::string_view bytes, const std::vector<PlannedEntry>& entries,
-                                         std::size_t first, std::size_t count) {
+ReadBack::ReadBack() : table_(new WordTable) { EmptyWordTable(*table_); }
+
+ReadBack::~ReadBack() = default;
+
+std::optional<std::string> ReadBack::Check(std::string_view bytes, const std::vector<PlannedEntry>& entries,
+                                           std::size_t first, std::size_t count) {
   if (bytes.size() > static_cast<std::size_t>(READ_LIMIT))
     return std::to_string(bytes.size()) + " Bytes, das Spiel liest nur " + std::to_string(READ_LIMIT);
-  // Left uninitialised: emptying it is all the scan asks for.
-  const std::unique_ptr<WordTable> table(new WordTable);
-  EmptyWordTable(*table);
-  const TextEncoding encoding = ScanWordFile(*table, bytes.data(), bytes.size());
-  if (static_cast<std::size_t>(table->count) != count)
+  // Only the entries the last scan wrote to need emptying: the records it
+  // counted, and one it left open.
+  for (std::size_t k = 0; k < dirty_; ++k) table_->entries[k] = WordEntry{};
+  const TextEncoding encoding = ScanWordFile(*table_, bytes.data(), bytes.size());
+  dirty_ = std::min<std::size_t>(static_cast<std::size_t>(table_->count) + 1, WORD_TABLE_SIZE);
+  if (static_cast<std::size_t>(table_->count) != count)
     return std::to_string(count) + " Einträge sollten es sein, das Spiel liest " +
-           std::to_string(table->count);
+           std::to_string(table_->count);
   for (std::size_t k = 0; k < count; ++k) {
-    const WordEntry& got = table->entries[k];
+    const WordEntry& got = table_->entries[k];
     const PlannedEntry& meant = entries[first + k];
     for (const auto& [text, field, f] : {std::tuple{got.prompt, &meant.prompt, Field::Prompt},
                                          std::tuple{got.word, &meant.word, Field::Word},
@@ -108,4 +113,9 @@ std::optional<std::string> CheckReadBack(std::string_view bytes, const std::vect
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> CheckReadBack(std::string_view bytes, const std::vector<PlannedEntry>& entries,
+                                         std::size_t first, std::size_t count) {
+  return ReadBack().Check(bytes, entries, first, count);
 }

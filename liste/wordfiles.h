@@ -4,6 +4,8 @@
 
 #include "entryplan.h"
 
+struct WordTable;
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,3 +39,21 @@ void SkipEntriesReadAsUtf8(ImportPlan& plan);
 // difference in words, or nothing when all agree.
 std::optional<std::string> CheckReadBack(std::string_view bytes, const std::vector<PlannedEntry>& entries,
                                          std::size_t first, std::size_t count);
+
+// The same for the parts of one import in turn, into one table: a part
+// holds few of its thousand entries, and emptying all of them for each
+// part would cost more than the scan.
+class ReadBack {
+ public:
+  ReadBack();
+  ~ReadBack();
+  ReadBack(const ReadBack&) = delete;
+  ReadBack& operator=(const ReadBack&) = delete;
+
+  std::optional<std::string> Check(std::string_view bytes, const std::vector<PlannedEntry>& entries,
+                                   std::size_t first, std::size_t count);
+
+ private:
+  std::unique_ptr<WordTable> table_;
+  std::size_t dirty_ = 0;  // entries the last scan may have written to
+};

@@ -120,4 +120,20 @@ TEST(ReadBackTest, NamesTheFirstDifference) {
   EXPECT_TRUE(CheckReadBack(std::string(READ_LIMIT + 1, 'x'), entries, 0, 0));
 }
 
+TEST(ReadBackTest, PartsInTurnEachReadFromAnEmptyTable) {
+  // Catches a table reused from part to part without emptying what the
+  // scan wrote before: the scan appends to its fields, so the second part's
+  // entries would read as the first part's with the second's behind them.
+  const std::vector<PlannedEntry> entries = Planned(200, std::string(40, 'w'));
+  const std::vector<WordFilePart> parts = PackWordFiles(entries);
+  ASSERT_GE(parts.size(), 3u);
+  ReadBack readBack;
+  for (const WordFilePart& part : parts)
+    EXPECT_FALSE(readBack.Check(part.bytes, entries, part.first, part.count));
+  // A part whose last record is left open writes one entry more.
+  const std::string open = parts[0].bytes.substr(0, parts[0].bytes.size() - 2);
+  EXPECT_TRUE(readBack.Check(open, entries, parts[0].first, parts[0].count));
+  EXPECT_FALSE(readBack.Check(parts[1].bytes, entries, parts[1].first, parts[1].count));
+}
+
 }  // namespace
