@@ -204,7 +204,10 @@ std::optional<std::string> EncodeText(const std::string& utf8, TextEncoding enco
   Converter converter(CP850_NAMES, {"UTF-8"});
   std::string out;
   if (converter.ok()) {
-    if (converter.Convert(utf8, out, [](std::string&) { return false; })) return out;
+    // glibc drops characters it deems ignorable, the Unicode tag characters
+    // among them, without counting them as changed: a text that would not
+    // come back as it was is refused too.
+    if (converter.Convert(utf8, out, [](std::string&) { return false; }) && FromCp850(out) == utf8) return out;
     return std::nullopt;
   }
   for (const char c : utf8) {

@@ -90,8 +90,9 @@ TEST(TextCodecTest, EveryCp850ByteRoundTrips) {
 
 TEST(TextCodecTest, CharactersCp850LacksMatchNoAnswer) {
   // Catches an unencodable character dropped or replaced by a byte that a
-  // field could hold, so that "Tür€" could pass as "Tür".
-  for (const char* typed : {"€", "Tür€", "Łódź", "😀"}) {
+  // field could hold, so that "Tür€" could pass as "Tür"; iconv drops the
+  // invisible tag characters (U+E0001 here) without a word.
+  for (const char* typed : {"€", "Tür€", "Łódź", "😀", "T\xF3\xA0\x80\x81ür"}) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(EncodeText(typed, TextEncoding::Cp850), std::nullopt);
     EXPECT_EQ(EncodeText(typed, TextEncoding::Utf8), std::string(typed));
