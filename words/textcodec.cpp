@@ -207,7 +207,8 @@ std::optional<std::string> EncodeText(const std::string& utf8, TextEncoding enco
     // glibc drops characters it deems ignorable, the Unicode tag characters
     // among them, without counting them as changed: a text that would not
     // come back as it was is refused too.
-    if (converter.Convert(utf8, out, [](std::string&) { return false; }) && FromCp850(out) == utf8) return out;
+    if (converter.Convert(utf8, out, [](std::string&) { return false; }) && FromCp850(out) == utf8)
+      return out;
     return std::nullopt;
   }
   for (const char c : utf8) {
