@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,6 @@ std::string Sentence(const std::string& text) {
 std::string BaseName(const char* name) {
   const char* slash = std::strrchr(name, '/');
   return slash ? slash + 1 : name;
-}
-
-// The name as one word for a shell, for a command the user may copy.
-std::string ShellWord(const std::string& name) {
-  if (name.find_first_of(" \t'\"\\$`!&;|<>()*?[]#~") == std::string::npos) return name;
-  std::string quoted = "'";
-  for (const char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
 }
 
 // Opens a regular file for reading, or gives -1. Directories, devices, FIFOs
@@ -106,9 +99,9 @@ void ReportLosses(HWND client, const TableSummary& summary) {
 // the table, as `zebrolin-liste import` would write it but for the 4096
 // bytes, which limit the word file, not the table. A list that cannot be
 // read leaves the words loaded before and the play command as they were.
-void ReadOtherList(HWND client, SourceFormat format) {
+void ReadOtherList(HWND client, int fd, SourceFormat format) {
   const std::string name = BaseName(fileName);
-  const FileRead read = ReadWholeFile(fileName);
+  const FileRead read = ReadOpenFile(fd);
   if (!read.error.empty()) {
     ShowError(client, "Die Liste „" + name + "“ lässt sich nicht laden:\n" + Sentence(read.error));
     return;
@@ -164,15 +157,19 @@ void ReadChosenFile(HWND client, const std::string& openFailedText) {
     match.currentIndex = 0;
     return;
   }
-  const std::size_t n = ReadUpTo(fd, buffer.data(), buffer.size());
-  ::close(fd);
-  // A word file, or a file no reader claims, is read as it always was; a
-  // .txt is a list of another program when its first bytes say so.
-  const auto format = SourceFormatOf(fileName, std::string_view(buffer.data(), n));
+  // KVTML, CSV and tab-separated files are lists by their names alone, and
+  // are read whole; a .txt is one when its first bytes say so. A word file,
+  // or a file no reader claims, is read as it always was.
+  std::optional<SourceFormat> format = SourceFormatOf(fileName, {});
+  const bool listByName = format && *format != SourceFormat::WordFile;
+  const std::size_t n = listByName ? 0 : ReadUpTo(fd, buffer.data(), buffer.size());
+  if (!listByName) format = SourceFormatOf(fileName, std::string_view(buffer.data(), n));
   if (format && *format != SourceFormat::WordFile) {
-    ReadOtherList(client, *format);
+    ReadOtherList(client, fd, *format);
+    ::close(fd);
     return;
   }
+  ::close(fd);
   EmptyWordTable(wordTable);
   wordTableEncoding = ScanWordFile(wordTable, buffer.data(), n);
   EnablePlay();

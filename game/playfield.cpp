@@ -22,19 +22,27 @@ constexpr int DESCRIPTION_BUFFER = 48;  // both scores at their widest
 constexpr LONG ANSWER_GAP = 12;
 constexpr char ELLIPSIS[] = "…";
 
-// The scores and the right answer the client window's description last
-// told. The window is described when it is created, so this never speaks
-// of an older window.
+// The scores the client window's description last told. The window is
+// described when it is created, so this never speaks of an older window.
 struct Described {
   LONG computer;
   LONG player;
-  std::string answer;
 };
-Described described{-1, -1, {}};
+Described described{-1, -1};
 
 // After a wrong answer, the entry's word and its right answer, "der Hund →
 // dog"; empty while none is shown.
 std::string rightAnswer;
+
+// The right answer as last fitted between the scores, and where it stands.
+// The moving group repaints ten times a second; the text is measured again
+// only when it or the computer's label, which bounds it, has changed.
+struct AnswerLayout {
+  LONG computerScore = -1;  // negative: to be laid out
+  std::string text;
+  POINTL at{0, 0};
+};
+AnswerLayout answerLayout;
 
 // A score label as last formatted. The moving group repaints its box ten
 // times a second, and formatting a label costs more than drawing it where
@@ -95,16 +103,20 @@ std::string Fitted(HPS hps, std::string text, LONG width) {
 
 // The right answer centred in the band between the scores; a long word
 // gives way before the answer, which is what the player needs to read.
-void DrawRightAnswer(HPS hps) {
-  if (rightAnswer.empty()) return;
+void LayOutRightAnswer(HPS hps) {
   const RECTL band = AnswerBand(hps);
   const LONG room = band.xRight - band.xLeft;
   const std::size_t arrow = rightAnswer.find(" → ");
-  std::string answer = rightAnswer.substr(arrow);
-  answer = Fitted(hps, answer, room);
-  const std::string text = Fitted(hps, rightAnswer.substr(0, arrow), room - TextWidth(hps, answer)) + answer;
-  const POINTL at{(band.xLeft + band.xRight - TextWidth(hps, text)) / 2, COMPUTER_LABEL.y};
-  GpiCharStringAt(hps, &at, LONG(text.size()), text.c_str());
+  const std::string answer = Fitted(hps, rightAnswer.substr(arrow), room);
+  answerLayout.text = Fitted(hps, rightAnswer.substr(0, arrow), room - TextWidth(hps, answer)) + answer;
+  answerLayout.at = {(band.xLeft + band.xRight - TextWidth(hps, answerLayout.text)) / 2, COMPUTER_LABEL.y};
+  answerLayout.computerScore = match.computerScore;
+}
+
+void DrawRightAnswer(HPS hps) {
+  if (rightAnswer.empty()) return;
+  if (answerLayout.computerScore != match.computerScore) LayOutRightAnswer(hps);
+  GpiCharStringAt(hps, &answerLayout.at, LONG(answerLayout.text.size()), answerLayout.text.c_str());
 }
 
 // Repaints the band where the right answer stands, as it changes.
@@ -159,6 +171,7 @@ void ShowRightAnswer(HWND client, const WordEntry& entry) {
       DecodeText(entry.word, wordTableEncoding) + " → " + DecodeText(entry.answer, wordTableEncoding);
   if (text == rightAnswer) return;
   rightAnswer = text;
+  answerLayout = AnswerLayout{};
   InvalidateAnswerBand(client);
   DescribePlayfield(client);
 }
@@ -177,12 +190,13 @@ void DescribePlayfield(HWND client) {
   const std::string text =
       rightAnswer.empty() ? scores : std::string(scores) + ". Richtig war: " + rightAnswer;
   WinSetAccessibleText(client, PLAYFIELD_NAME, text.c_str());
-  described = {match.computerScore, match.playerScore, rightAnswer};
+  described = {match.computerScore, match.playerScore};
 }
 
 void ForgetPlayfieldTexts() {
-  described = {-1, -1, {}};
+  described = {-1, -1};
   rightAnswer.clear();
+  answerLayout = AnswerLayout{};
   computerLabel.shown = -1;
   playerLabel.shown = -1;
 }

@@ -10,19 +10,6 @@
 
 namespace {
 
-// The name as one word for a shell: quoted when it holds anything else
-// than letters, digits and a few signs.
-std::string ShellWord(const std::string& name) {
-  const bool plain = !name.empty() && name.find_first_not_of(
-                                          "abcdefghijklmnopqrstuvwxyz"
-                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+-") == std::string::npos;
-  // A name that starts like an option is given as a path.
-  if (plain) return name[0] == '-' ? "./" + name : name;
-  std::string quoted = "'";
-  for (const char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 const char* KindOf(SourceFormat format) {
   switch (format) {
     case SourceFormat::Kvtml: return "KVTML-Liste";

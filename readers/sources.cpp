@@ -99,14 +99,15 @@ SourceList ReadSource(SourceFormat format, std::string_view bytes, const Languag
 }
 
 FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
-  FileRead result;
   const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    result.error = ReadReason(errno);
-    return result;
-  }
+  if (fd.get() < 0) return FileRead{{}, ReadReason(errno)};
+  return ReadOpenFile(fd.get(), limit);
+}
+
+FileRead ReadOpenFile(int fd, std::size_t limit) {
+  FileRead result;
   struct stat st;
-  if (::fstat(fd.get(), &st) != 0) {
+  if (::fstat(fd, &st) != 0) {
     result.error = ReadReason(errno);
     return result;
   }
@@ -127,7 +128,8 @@ FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
   std::size_t got = 0;
   // A file that grows while it is read is read up to the size it had.
   while (got < result.bytes.size()) {
-    const ssize_t r = ::read(fd.get(), result.bytes.data() + got, result.bytes.size() - got);
+    const ssize_t r =
+        ::pread(fd, result.bytes.data() + got, result.bytes.size() - got, static_cast<off_t>(got));
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) {
       result.error = ReadReason(errno);
@@ -138,4 +140,15 @@ FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
   }
   result.bytes.resize(got);
   return result;
+}
+
+std::string ShellWord(const std::string& name) {
+  const bool plain = !name.empty() && name.find_first_not_of(
+                                          "abcdefghijklmnopqrstuvwxyz"
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+-") == std::string::npos;
+  // A name that starts like an option is given as a path.
+  if (plain) return name[0] == '-' ? "./" + name : name;
+  std::string quoted = "'";
+  for (const char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }

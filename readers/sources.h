@@ -31,3 +31,10 @@ struct FileRead {
 // Reads a regular file whole; one larger than `limit` is refused before
 // anything is read. Directories, devices and FIFOs are refused unread.
 FileRead ReadWholeFile(const std::string& path, std::size_t limit = SOURCE_SIZE_LIMIT);
+// The same for a file open for reading, from its start wherever its offset
+// stands.
+FileRead ReadOpenFile(int fd, std::size_t limit = SOURCE_SIZE_LIMIT);
+
+// A file's name as one word for a shell, for a command that names it: as
+// it is when it holds only letters, digits and a few signs, else quoted.
+std::string ShellWord(const std::string& name);

@@ -12,12 +12,6 @@ namespace {
 
 const std::string THREE_ENTRIES = "p0|w0#a0\r\np1|w1#a1\r\np2|w2#a2\r\n";
 
-bool PlayEnabled() {
-  const MRESULT attr =
-      WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
-  return (SHORT1FROMMR(attr) & MIA_DISABLED) == 0;
-}
-
 class DropFileTest : public AppFixture {
  protected:
   // Drops a file on the middle of the playfield and runs what followed.

@@ -12,12 +12,6 @@
 
 namespace {
 
-bool PlayEnabled() {
-  const MRESULT attr =
-      WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
-  return (SHORT1FROMMR(attr) & MIA_DISABLED) == 0;
-}
-
 class StartFileTest : public AppFixture {
  protected:
   void StartWith(const std::string& name) {

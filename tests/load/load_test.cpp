@@ -38,12 +38,6 @@ const std::string THREE_ENTRIES = "p0|w0#a0\r\np1|w1#a1\r\np2|w2#a2\r\n";
 const std::string OPEN_FAILED_TEXT =
     "Datei konnte nicht geöffnet werden.\nPrüfe die Dateiattribute oder Datei wird schon benutzt.";
 
-bool PlayEnabled() {
-  const MRESULT attr =
-      WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
-  return (SHORT1FROMMR(attr) & MIA_DISABLED) == 0;
-}
-
 // A fresh path in the temporary folder with nothing behind it.
 std::string FreshPath(const std::string& name) {
   const std::string path = TempFolder() + "/" + name;

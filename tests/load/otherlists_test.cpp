@@ -10,12 +10,6 @@
 
 namespace {
 
-bool PlayEnabled() {
-  const MRESULT attr =
-      WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
-  return (SHORT1FROMMR(attr) & MIA_DISABLED) == 0;
-}
-
 std::string Entry(int i) {
   const WordEntry& e = wordTable.entries[i];
   return std::string(e.prompt) + "|" + e.word + "#" + e.answer;

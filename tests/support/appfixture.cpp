@@ -87,3 +87,9 @@ const PmProgram& TestProgram() {
   }();
   return program;
 }
+
+bool PlayEnabled() {
+  const MRESULT attr =
+      WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
+  return (SHORT1FROMMR(attr) & MIA_DISABLED) == 0;
+}

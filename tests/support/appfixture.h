@@ -32,6 +32,9 @@ class AppFixture : public testing::Test {
   HWND client = NULLHANDLE;
 };
 
+// Whether "Spielen" can be chosen in the main window's menu.
+bool PlayEnabled();
+
 // The test's own temporary folder, made when first asked for and removed
 // with everything in it when the test ends.
 std::string TempFolder();
