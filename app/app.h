@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zebrolin's shell: the main window, its handles and its window procedure.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client window procedure: every command, timer and paint of the program
 // arrives here and goes to the part of the game that owns it.
 #include "app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zebrolin's command line: `zebrolin [DATEI.dta]`, `--help`, `--version`.
 // Read by hand rather than with Qt's parser: the shell sees nothing of Qt,
 // and three options need no more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line asks of the program: to play, with a word file to
 // open at start or none, or to answer with its help, its version or a
 // usage error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and about boxes; neither touches the match or the word list.
 #include "app.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zebrolin's entry: the main window and its message loop.
 #include "app.h"
 #include "commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Zebrolin tells the window layer about itself: its name, its German
 // texts and locale, and its resources.
 #include "app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks run headless, with one application for the whole run.
 #include "app.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zebrolin-liste's commands against a process that does nothing but start:
 # `import` of a KVTML file with 1000 entries and `test` of a full 4096-byte
 # word file, each timed over many runs beside `zebrolin-liste --version`.

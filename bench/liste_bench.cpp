@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zebrolin-liste's import of a 1000-entry KVTML file, stage by stage, beside
 // Qt's XML reader reading the same file and doing nothing with it: what the
 // import costs beyond that reader is what this program can change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Laden" from the chosen name to the filled table: the 1000-entry KVTML
 // list that bench/liste.sh imports, beside a full 4096-byte word file.
 #include "app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting the playfield: the whole client window, the area one move tick
 // invalidates, and an empty paint of that area for Qt's own share.
 #include "app.h"

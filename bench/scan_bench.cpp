@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan of a full 4096-byte word file.
 #include "wordtable.h"
 

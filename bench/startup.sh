@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory, measured from outside: each program is started
 # under Xvfb and timed until its window is visible (the X server maps it)
 # and until its first picture is there (the X server's first damage report

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The KVTML list of 1000 entries in two languages that the import and load
 // benchmarks read, the same as bench/liste.sh writes.
 #pragma once

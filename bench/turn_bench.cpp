@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole turn through the window procedure: the question answered by the
 // test hook, ten move ticks and the end of the turn, which asks the next one.
 #include "app.h"

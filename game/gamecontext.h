@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handles the game plays with, which belong to the window it plays in:
 // given when that window is made, taken back when it goes.
 #pragma once

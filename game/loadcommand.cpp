@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load command: open dialog, reading the file, the scan or one of the
 // readers of other programs' lists, and enabling the play command.
 #include "loadcommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load command: a word file chosen in the open dialog, or named at
 // start, fills the table.
 #pragma once

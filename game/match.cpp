@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the running match, its reset and the final score text.
 #include "match.h"
 

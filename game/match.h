@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match: its state, the turn (asking an entry, movement, goals, next
 // entry), the two dialogs and the drawing of the playfield.
 #pragma once

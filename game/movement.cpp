@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second half of a turn: the group moves for a second, a goal is scored
 // past a goal line, and the next entry is chosen and asked.
 #include "match.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: entries at random or in the order of the file.
 // Accepting it restarts the match.
 #include "match.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield: the pitch picture, both scores, the right answer after a
 // wrong one, and the group of two figures with the ball between them.
 #include "match.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question dialog: the current entry's prompt and word are shown, the
 // typed answer is compared byte for byte with the entry's answer.
 #include "match.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One reset of everything the game keeps between commands.
 #include "startstate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state as the program starts with it, taken up again in one
 // call, for tests and benchmarks that play many matches in one process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first half of a turn: asking the current entry, and the abort question
 // when the user cancels it.
 #include "match.h"

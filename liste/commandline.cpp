@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: a command word, then its options and files, in the
 // manner of GNU tools (long options with "=" or a separate value, unique
 // abbreviations of long options, "--" ending the options). Help, version

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three commands of zebrolin-liste, and the command line that picks
 // one. Each returns the exit status.
 #pragma once

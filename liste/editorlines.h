@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a file as a text editor shows them: every LF, and every CR
 // not followed by LF, ends a line.
 #pragma once

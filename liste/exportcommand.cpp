@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `zebrolin-liste export DATEI.dta [-o DATEI.csv]`: the entries the game
 // reads, as CSV for a spreadsheet. Entries that an import of that CSV would
 // not give back unchanged are reported.

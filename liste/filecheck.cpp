@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The `test` command's reading of a word file. Causes (a line end, a
 // missing delimiter, a long field) are reported on their own line; their
 // effects (lines joined into one entry, a line skipped or misread) on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game makes of a word file, and every place where that differs
 // from what the file seems to say.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All-or-nothing writing of a set of files. Each file is written to a
 // temporary file in its target's folder; only when all are written and
 // read back are they put in place, an existing target by swapping it with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing files so that a failure loses nothing: every file is written
 // beside its target and read back before any target is replaced, and a
 // target that cannot be replaced leaves all of them as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `zebrolin-liste import QUELLE… -o ZIEL.dta`: a word file from CSV,
 // tab-separated text, KVTML or a word file written by hand. Nothing is
 // written unless every source can be read, and then all parts or none;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zebrolin-liste, the command-line companion for Zebrolin's word files.
 #include "commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `zebrolin-liste test DATEI…`: what the game makes of each word file, and
 // of each list of another program it loads.
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records, their packing into word files, and reading them back.
 #include "wordfiles.h"
 

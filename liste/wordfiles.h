@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planned entries as the bytes of one or more word files, each small enough
 // for the game to read whole, and the check that they read back as meant.
 #pragma once

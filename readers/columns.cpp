@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Header rows and the rows of CSV and tab-separated sources as entries.
 #include "columns.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which column of a CSV or tab-separated source holds which field, read
 // from a header row, and the rows of such a table as entries.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV rows and cells, quoting after RFC 4180.
 #include "csv.h"
 

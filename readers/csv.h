@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV text: rows of cells with RFC 4180 quoting, and the separator a
 // spreadsheet chose.
 #pragma once

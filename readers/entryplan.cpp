@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning an import: sources to checked entries.
 #include "entryplan.h"
 

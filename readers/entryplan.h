@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of all sources of an import, each field checked and encoded,
 // with everything that was skipped or cut on the way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts checked and cut for the fields of a word file.
 #include "fieldtext.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text made ready for one field of a word file: checked, encoded and cut
 // to fit, or refused with the reason.
 #pragma once

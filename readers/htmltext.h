@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fields of flash-card exports that hold HTML, as the plain text they show.
 #pragma once
 

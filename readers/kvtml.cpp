@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KVTML through Qt's stream reader. Only the entries under <entries> (in
 // version 1, the <e> elements under the root) count; lessons merely refer
 // to them. A translation whose id names no declared language is ignored.

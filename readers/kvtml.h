@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KVTML vocabulary files (versions 2 and 1) as entries.
 #pragma once
 

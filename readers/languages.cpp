@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German prompts for the languages word lists most often hold.
 #include "languages.h"
 

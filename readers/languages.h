@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages word lists most often hold, known by code, English, German
 // or native name, and the German prompt that asks for a translation.
 #pragma once

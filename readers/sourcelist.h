@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries a source file gives, in UTF-8, before they are checked and
 // written as a word file or put into the word table.
 #pragma once

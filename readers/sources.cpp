@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Source formats, whole-file reading and the reader for each format.
 #include "sources.h"
 

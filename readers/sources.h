@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Source files: which reader a file needs, reading it whole, and reading
 // it as entries.
 #pragma once

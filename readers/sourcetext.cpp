@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding of sources to UTF-8, through the word code's iconv conversion.
 #include "sourcetext.h"
 

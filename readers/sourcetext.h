@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a source as UTF-8, whatever encoding the program that saved
 // it chose.
 #pragma once

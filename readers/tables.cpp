@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV and tab-separated sources, and flash-card text exports. The settings
 // lines at the top of those may name the separator, say that fields hold
 // HTML, give column names, and name columns that hold tags, decks, note

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV and tab-separated sources as entries, including the plain-text
 // exports of flash-card programs with their leading "#key:value" settings.
 // A header row is taken for what it names; `languages` chooses among the

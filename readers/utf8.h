@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers the readers share: UTF-8 pieces, blanks and case.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-written word files, read line by line as an editor shows them.
 #include "wordfilesource.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word files as people write them by hand, as entries to write again the
 // way the game reads them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog templates 100 (the question) and 200 (the options), in dialog
 // units from each dialog's lower left.
 #include "resources.h"

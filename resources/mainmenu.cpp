@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu 1 and accelerator table 1 of the main window.
 #include "resources.h"
 

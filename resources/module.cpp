@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own resource module: tables and the pictures compiled into
 // the executable.
 #include "resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resource tables, gathered into its resource module.
 #pragma once
 

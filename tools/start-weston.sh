@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need a Wayland display and no X server: starts
 # weston with its headless backend in a runtime folder of its own, waits until
 # it listens, and points Wayland clients and Qt at it. Sets `weston` to its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need an X display: starts Xvfb on a display it
 # picks itself, waits until a client can talk to it, and points DISPLAY and
 # Qt at it. Sets `xvfb` to its process id and `display` to its name; the

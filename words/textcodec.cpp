@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding and encoding of word file texts; code page 850 goes through iconv.
 #include "textcodec.h"
 

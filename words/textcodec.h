@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word file texts between their file encoding and the UTF-8 the window
 // shows and the keyboard gives. Files are UTF-8 or DOS code page 850.
 #pragma once

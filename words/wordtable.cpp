@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word table and the scan that splits a word file into its entries.
 #include "wordtable.h"
 

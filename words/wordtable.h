@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word table the game asks from, and the scan that fills it from the
 // bytes of a word file.
 #pragma once

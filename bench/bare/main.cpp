@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least any Qt Widgets program with a window pays: a fixed-size main
 // window with a three-menu bar and a 430 x 300 picture. The start-up
 // benchmark measures Zebrolin against it.

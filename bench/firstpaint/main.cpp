@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches an X display for the start-up benchmark: prints a line for every
 // top-level window mapped and for the first drawing the X server reports
 // on each (its damage report), with the time, so that a script can tell

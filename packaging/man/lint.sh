@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a manual page makes man or groff warn, or has no name line for
 # whatis, as Debian's package checks would. Skipped (exit 77) where man-db or
 # groff is missing. Usage: lint.sh PAGE.1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessibility: what a screen reader says for a window whose content is
 // painted rather than made of controls.
 #pragma once

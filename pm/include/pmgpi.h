@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing services of our layer: a presentation space over a window being
 // painted, in client pixels with the origin at the lower left.
 #pragma once

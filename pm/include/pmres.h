@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource tables: menus, accelerator tables, dialog templates, icons and
 // bitmaps, as data the layer reads. A module is one set of them; the
 // program's own is the one a null module handle names.

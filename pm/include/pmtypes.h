@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic types, handles and message parameters of our window-system layer.
 // Game code speaks only in these; the layer maps them onto Qt.
 #pragma once

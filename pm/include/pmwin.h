@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window services of our layer: start and end, windows, messages, menus,
 // timers, repainting, dialogs, message boxes and the file dialog.
 #pragma once

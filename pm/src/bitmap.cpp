@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps from a resource module, drawn in the rendition that fits the
 // density of the screen their window is on.
 #include "presspace.h"

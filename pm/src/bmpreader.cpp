@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading 8-bit run-length BMP files straight into 32-bit pixels.
 #include "bmpreader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the layer: a fast path for 8-bit run-length BMP files, the form of
 // the program's large pictures.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer's own procedure for dialog controls: check marks of buttons and
 // the text limit of entry fields.
 #include "pmwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coordinates and texts as the window system hands them to Qt.
 #include "pmwindow.h"
 

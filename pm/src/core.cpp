@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and end, what the program told the layer about itself, the window
 // registry and message delivery.
 #include "pmwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog's size and date columns in the program's language.
 #include "filecolumns.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard open dialog: Qt's own file dialog, which Qt's German
 // catalogue translates, with the program's title and accept button.
 #include "filecolumns.h"

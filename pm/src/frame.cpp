@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window classes, the standard frame window with its client, window
 // relations, and the texts of windows: shown and for assistive tools.
 #include "pmwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on a presentation space: colours, lines and paths, arcs and text,
 // in client pixels with the origin at the lower left (bitmaps: bitmap.cpp).
 #include "presspace.h"

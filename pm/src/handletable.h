@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the layer: the objects behind one kind of handle. A handle names a
 // slot of the table together with the slot's generation: a slot serves again
 // once its object has gone, but under the next generation, so the handle of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's menu bar and accelerator table, built from resource tables.
 // Choices reach the client as posted WM_COMMAND (or WM_HELP) messages.
 #include "pmwindow.h"

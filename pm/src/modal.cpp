@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running modal boxes and dialogs: showing each to the watcher, and
 // cancelling them all when the program ends.
 #include "pmwindow.h"

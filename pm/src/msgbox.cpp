@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: text, title, buttons and icon from the style bits, with
 // button texts the program gives.
 #include "pmwindow.h"

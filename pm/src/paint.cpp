@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invalidating and painting: invalid areas add up into one WM_PAINT, whose
 // presentation space is clipped to them.
 #include "presspace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the layer: what stands behind a window handle, and the layer's
 // shared state. Only the layer's own files include this.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the layer: a presentation space, the drawing state over a Qt
 // painter.
 #pragma once

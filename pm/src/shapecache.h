@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the layer: small shapes the program draws again and again in the
 // same form (the figures, the ball) are rasterised once into an image and
 // copied after; rasterising a wide antialiased line or a patterned circle

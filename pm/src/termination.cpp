@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a session (SIGTERM, or SIGHUP when a terminal goes) closes the
 // program's windows as their close buttons would, so the program ends as it
 // always does instead of being cut off by the signal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window timers: WM_TIMER to the window every period until stopped, also
 // while a modal box or dialog runs its own loop.
 #include "pmwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seams for tests, built on the layer's insides, which know nothing of
 // them: the modal hook watches the layer's modals, manual timers are fired
 // here, and the layer is put back as the program finds it at start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seams for tests: answering modal boxes and dialogs, driving the turn
 // timers by hand, and reaching the real widgets behind handles.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ids of the program's commands, dialogs, controls and pictures: the one
 // list the resource tables and the code that answers them share.
 #pragma once

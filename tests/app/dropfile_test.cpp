@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word file dropped on the main window loads as "Laden" loads the one
 // chosen in its dialog.
 #include "appfixture.h"

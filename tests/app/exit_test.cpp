@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways out: "Beenden", Alt+F4, the window manager's close and the end of
 // the session (SIGTERM) each end the message loop at once, without a
 // question, also during a turn.

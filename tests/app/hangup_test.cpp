@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started as `nohup zebrolin &` starts it, with SIGHUP
 // ignored: it outlives the terminal it came from, and SIGTERM, the end of
 // the session, still ends it normally.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar and keys: texts, ids, order and separators, the
 // disabled play command, and what each choice and key starts.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the program starts it: title, icon, fixed size, frame
 // controls and place on the screen.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match state's reset and the final score text.
 #include "appfixture.h"
 #include "widgets.h"

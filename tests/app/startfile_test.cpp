@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word file named at start loads as if chosen with "Laden"; the command
 // line answers --help and --version, and refuses what it does not know.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon files: the classic 32-pixel icon within its 16 colours,
 // and the other renditions present and readable at their sizes.
 #include "art_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pitch pictures as files, the one for ordinary screens and
 // the one of twice the size for dense ones: their headers, their run-length
 // data, and that Qt reads them as the program expects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pitch pictures show where the game draws over it: the centre
 // line under the kick-off point, goal lines where goals are scored, light
 // ground under the score labels, sky at the top. The picture of twice the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two pitch pictures together: the one for dense screens shows the
 // same scene as the small one, drawn at twice the size rather than
 // enlarged, and both are what the generator makes of the scene today.

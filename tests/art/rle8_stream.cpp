@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strict RLE8 reader used to check what the encoder and the picture hold.
 #include "rle8_stream.h"
 

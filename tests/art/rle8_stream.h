@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strict reader of RLE8 pixel data for the tests: it accepts only streams
 // that give every pixel of every row, and says what is wrong otherwise.
 #pragma once

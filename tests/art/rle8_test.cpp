@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RLE8 encoder: its output must give back every pixel, both through
 // our strict reader and through Qt's BMP reader, which the program uses.
 #include "rle8.h"

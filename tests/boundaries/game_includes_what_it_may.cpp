@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Must compile: the game uses the layer, the word table, the readers and the
 // shared ids.
 #include "ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every header of the readers builds with what their users see, no Qt.
 #include "columns.h"
 #include "csv.h"

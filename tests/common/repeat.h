@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long texts for word files and typed answers, built from a repeated piece.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right answer after a wrong one on a screen of the running ratio: it
 // stands between the two scores, clear of both, as on a plain screen.
 #include "appfixture.h"

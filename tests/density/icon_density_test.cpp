@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's icon as title bars and task bars of the running ratio
 // get it: at 1 and at 2, each size such a bar shows is handed to the window
 // system, drawn at that size rather than reduced from a larger one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pitch picture as a screen of the running ratio shows it: the small
 // picture unchanged at 1, the large one pixel for pixel at 2, and the large
 // one smoothly reduced in between. Each process runs at one ratio, set by

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a short session in a real window on an X display (Xvfb), with keys
 # typed by xdotool: start, load a word file by typing its name, answer a
 # question, watch the turn end, stop the match, and leave with Alt+F4.

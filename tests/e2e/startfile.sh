@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program started with a file to open, as a file manager starts it,
 # on an X display (Xvfb): a KVTML list loads (F3 asks its first entry), and a
 # file that cannot be read brings the error box instead.

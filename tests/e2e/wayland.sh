@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Zebrolin on a Wayland display with no X server (weston, headless):
 # its main window must come on the screen titled "Zebrolin" with a fixed
 # size, and the program must end quietly when the session ends it (SIGTERM).

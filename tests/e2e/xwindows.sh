@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Finding and driving the program's windows on the X display the test
 # started, with xdotool; sourced by the session scripts, which set $main to
 # the main window's id once it shows and give a `fail` that says why and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets' one check: a failed condition is a finding, reported
 // with its place and ended at once so that libFuzzer keeps the input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: shows arbitrary bytes as a field of either file encoding,
 // types the shown text back and cuts it, checking each step against what
 // the codec promises.

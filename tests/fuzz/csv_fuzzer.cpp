@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes as a CSV source, as a tab-separated one
 // and as a word file written by hand. The readers must give clean UTF-8 entries in line order, quoting must
 // read back what it wrote, and every entry must be written within the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes as a KVTML source, with the first two
 // languages (written in UTF-8) and with a chosen pair (in code page 850).
 // The reader must neither crash nor hang (entity expansion included), must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the two word-list fuzz targets share: what a source reader gives
 // is clean UTF-8 in order, and any entries it gives are written as word
 // files within the game's limits that read back as meant.

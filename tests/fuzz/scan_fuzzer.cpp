@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: scans arbitrary bytes as a word file and checks the
 // table against a plain model of the record rules. Built with ASan.
 #include "check.h"

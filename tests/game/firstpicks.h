@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random match's golden sequence, for every test that follows one.
 #pragma once
 

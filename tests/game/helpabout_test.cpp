@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and about boxes: their exact texts, and that they leave the
 // match, the word table and the timers alone.
 #include "appfixture.h"

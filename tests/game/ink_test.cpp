@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts with accented capitals and descenders in the question dialog, at
 // the scale factor this run was started with (the tests run at several):
 // every glyph is drawn whole inside its control.

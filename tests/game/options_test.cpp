@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: template 200, the check it starts with, and what "Ok"
 // and "Abbruch" do to the mode and the match.
 #include "appfixture.h"

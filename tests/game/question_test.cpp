@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question dialog and the asking of an entry: what the dialog shows,
 // how the typed answer is judged, cancelling, and a table with no entry.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn's random numbers: the sequence every run draws, and the entry a
 // number stands for.
 #include "firstpicks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole turns through the client window procedure and the real dialogs:
 // movement, goals, the choice of the next entry, and the real timers.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps for whole turns: word files of numbered entries, answering the live
 // question dialog by what it shows, and watching what the client repaints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast reader of 8-bit run-length BMP files gives exactly Qt's pixels,
 // and leaves every file it does not read whole to Qt's reader.
 #include "bmpreader.h"

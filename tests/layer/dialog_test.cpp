@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal dialogs from the test module's template: the dialog procedure's
 // messages, layout in dialog units, keys, focus, radio groups and the frame.
 #include "layerfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on a frame whose client class accepts them: the message the
 // client gets, when it gets it, and the drags that are refused.
 #include "layerfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard frame window: creation and destruction as the client sees
 // them, closing from the window manager, and the window text.
 #include "layerfixture.h"

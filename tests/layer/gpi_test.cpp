@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing calls the playfield uses, each drawn alone into a window of its
 // own and checked by the pixels it leaves, counted from the lower left.
 #include "app.h"

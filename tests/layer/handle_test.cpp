@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handles of windows, presentation spaces and bitmaps: once their object
 // has gone, a handle names nothing, even after new objects were made.
 #include "layerfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer's tests: a resource module of their own, a window class and a
 // dialog procedure that record what reaches them, and a fixture with fresh
 // frame windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's menu bar and accelerator table, built from the test module's
 // tables: texts, separators, attributes, and the messages choices send.
 #include "layerfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posting and sending messages, the message loop and WM_QUIT, also inside the
 // nested loops of modal boxes and dialogs.
 #include "layerfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: text, title, German buttons and icon from the style bits,
 // and the MBID_ value of the button the user chose.
 #include "layerfixture.h"

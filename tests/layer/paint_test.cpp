@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting: invalidated areas add up into one WM_PAINT whose presentation
 // space is clipped to them, in client pixels from the lower left.
 #include "layerfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape cache draws what drawing directly would, wherever the shape
 // stands.
 #include "shapecache.h"

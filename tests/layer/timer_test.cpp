@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window timers: WM_TIMER with the timer's id every period until stopped, by
 // hand in manual mode, and for real in the main loop and in modal loops.
 #include "layerfixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zebrolin-liste run as a program: exit statuses, messages in the
 # "datei:zeile:" form on the right stream, files written, German help.
 # Usage: cli.sh <zebrolin-liste>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three commands through the command line, in-process: exit statuses,
 // messages in the "datei:zeile:" form, the files written, German help.
 #include "commands.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every example word file must be read by the game exactly as written.
 # Usage: examples.sh <zebrolin-liste> <examples folder>
 set -euo pipefail

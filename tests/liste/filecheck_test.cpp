@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The `test` command's reading of word files: one small file for every kind
 // of finding, and clean files that must give none.
 #include "filecheck.h"

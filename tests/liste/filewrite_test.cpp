@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a set of files all or nothing: what was there before survives
 // every failure byte for byte, links and permissions stay as they were.
 #include "filewrite.h"

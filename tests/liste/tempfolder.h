@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test with a temporary folder of its own, removed with everything in it
 // when the test ends, and files put into it by name.
 #pragma once

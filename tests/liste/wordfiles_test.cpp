@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planned entries packed into word files of at most READ_LIMIT bytes, the
 // entries code page 850 cannot write so that the game reads them right, and
 // the read-back check.

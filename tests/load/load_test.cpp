@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load command through the real menu command and file dialog: what a
 // load reads, what a failed load keeps, and how the dialog looks.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists of other programs loaded straight into the table: KVTML, CSV,
 // tab-separated text and flash-card exports, with what a load reports when
 // something was left out, and what a list that cannot be read leaves.

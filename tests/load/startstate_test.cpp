@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset every test starts with: what a load leaves behind, though no
 // window holds it (the name chosen, the folder the dialog opens in), is
 // forgotten as in a program just started.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt (which must find every
 # dependency it names), starts the installed program headless, and purges
 # the package and every package its install brought in, so the host ends as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told of the main window, its menu items and the
 // playfield, whose scores are painted.
 #include "appfixture.h"

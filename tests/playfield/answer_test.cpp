@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right answer the playfield shows after a wrong one: where it stands,
 // how long it stays, and what a screen reader hears of it.
 #include "appfixture.h"

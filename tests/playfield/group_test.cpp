@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group of two figures and the ball: where it stands at the start and
 // after a goal, drawn over the pitch picture.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score labels: what they read, where they stand, and how many
 // characters of them are drawn whatever the score.
 #include "appfixture.h"

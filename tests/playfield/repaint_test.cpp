@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting the playfield: the boxes a move tick invalidates, and paints
 // that change nothing outside the area they were asked for.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking at the client window as the screen shows it, in the program's
 // lower-left pixels, next to the pitch picture it is drawn over.
 #pragma once

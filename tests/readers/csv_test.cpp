@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV sources: the parser's quoting, the separator, the header, trimming
 // and the encodings spreadsheets write.
 #include "csv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fields checked and cut for the word table, and the plan of an import:
 // prompts, refusals, line breaks.
 #include "entryplan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KVTML sources: both versions, one language and several, the choice of
 // languages, malformed files, and files that try to reach outside.
 #include "kvtml.h"

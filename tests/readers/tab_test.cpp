@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab-separated sources and flash-card text exports, with their settings
 // lines and HTML fields.
 #include "htmltext.h"

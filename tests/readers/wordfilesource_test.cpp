@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word files as people write them by hand, and which reader a source needs.
 #include "wordfilesource.h"
 #include "sources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers every modal box and dialog of a session by itself: the file dialog
 // with the next name, questions with a typed answer, boxes with their first
 // button. Records what it saw.

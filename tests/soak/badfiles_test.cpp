@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad word files of every kind, each loaded through the real load command
 // and then played for a few turns.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long scripted session through the real window procedure and dialogs:
 // right and wrong answers, both modes, goals, ends of in-order matches,
 // aborts, options, loads in between and "Spielen" during the moving second.

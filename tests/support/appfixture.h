@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window for each test, with the turn timers driven by hand and
 // the program's state at its start values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message loop as main runs it, for tests that end the program.
 #pragma once
 

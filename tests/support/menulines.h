@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu bar as lines of text, for comparing with the menu a table gives.
 #pragma once
 

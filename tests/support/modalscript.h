@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal boxes and dialogs of a test in a scripted order and
 // records every one that was shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for everything that needs the window layer: headless Qt, one
 // application for the whole run.
 #include "app.h"

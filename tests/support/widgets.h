@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers over the real widgets behind handles: menu items, what the
 // screen shows, the active window, and windows a test left open.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word files shipped in examples/ load cleanly: every line a whole
 // record, every field within its width.
 #include "textcodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the scan says each record lies: the places tools use to name lines.
 #include "wordtable.h"
 

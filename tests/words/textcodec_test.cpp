@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding and encoding of word file texts in UTF-8 and code page 850.
 #include "textcodec.h"
 #include "wordtable.h"

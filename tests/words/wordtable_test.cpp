@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word table's emptying and the scan of word file bytes into entries.
 #include "wordtable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the ball's twelve pentagons and twenty hexagons from the corners
 // of an icosahedron cut off at a third of each edge.
 #include "ball.h"

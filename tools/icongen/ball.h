@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patches of a football as seen in the icon: a truncated icosahedron
 // blown up to a sphere, turned, and projected onto the picture.
 #pragma once

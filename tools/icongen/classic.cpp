@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32-pixel icon, drawn pixel by pixel after the vector design: at this
 // size a hand-placed outline and 45-degree streaks stay crisper than any
 // scaled-down rendering.

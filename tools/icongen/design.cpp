@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the icon with QPainter: streaks first, then the shaded ball.
 #include "design.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: a football flying up to the right, trailing three
 // speed streaks. Shapes are laid out on a 32-unit square and scaled.
 #pragma once

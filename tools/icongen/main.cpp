@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates the window icon: icongen <resources folder>
 // writes icon-32.png (16 colours, the classic icon), the other renditions
 // icon-16/24/48/64/96/128/256.png in full colour, and icon.svg. The sizes

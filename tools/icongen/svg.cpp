@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the same shapes PaintIcon draws as SVG, on the 32-unit square.
 #include "svg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything behind the far touchline: hills in the haze, a line of trees,
 // two floodlight masts and a grass bank.
 #include "scene.h"

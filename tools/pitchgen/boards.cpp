@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advertising boards along the far touchline.
 #include "scene.h"
 #include "view.h"

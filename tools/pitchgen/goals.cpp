@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two goals, seen from the side with their nets, and the corner flags.
 //
 // A goal's parts are placed by (d, y, h): d pixels out behind the goal line

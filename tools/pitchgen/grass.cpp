@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mown grass: stripes across the pitch, parallel to the goal lines,
 // that carry on into the grass around it, paling slightly with distance.
 #include "scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates the pitch picture: pitchgen [--scale N] <out.bmp> [preview.png]
 // Scale 1 is the picture the program shows on ordinary screens; scale 2
 // draws the same scene at twice the size, for screens of twice the density.

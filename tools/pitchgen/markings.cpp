@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white lines of the pitch. Lines along the pitch fall on picture rows
 // and are moved to the middle of a row, so they stay one pixel sharp.
 #include "scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Median cut and k-means over the distinct colours of a picture.
 #include "palette.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reduces a full-colour picture to 256 colours of its own palette.
 #pragma once
 

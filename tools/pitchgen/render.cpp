@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws all layers at a multiple of the picture's size and shrinks them.
 #include "scene.h"
 #include "view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BMP writer with 8-bit run-length encoding.
 #include "rle8.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes 8-bit palette pictures as Windows BMP files compressed with RLE8,
 // the form in which the program keeps its pitch picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers of the pitch picture, drawn back to front. Each takes a
 // painter whose coordinates are picture pixels with y up from the bottom.
 #pragma once

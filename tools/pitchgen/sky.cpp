@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky band: a gradient from deep blue overhead to haze at the horizon,
 // with heaped clouds lit from the upper left.
 #include "scene.h"

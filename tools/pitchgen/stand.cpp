@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The covered stand opposite, behind the boards: tiers of spectators in the
 // roof's shade, one pixel for a head above one for a shirt.
 #include "scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The foreground: the cinder running track along the near side, light
 // enough for the score labels drawn over it, and the low wall in front.
 #include "scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Perspective of the pitch: rows shrink towards the far touchline like a
 // camera's, columns are stretched so the goal lines meet the game's.
 #include "view.h"

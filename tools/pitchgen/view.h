@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where points of the pitch, given in metres, fall in the picture.
 //
 // Picture coordinates are continuous: x from the left edge, y up from the
