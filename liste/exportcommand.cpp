@@ -68,14 +68,13 @@ int ExportCommand(const std::string& file, const std::string& target, Streams io
   if (target.empty()) {
     io.out << csv;
   } else {
-    const auto failure = WriteFiles({{target, csv}}, [&](std::size_t, std::string_view back) {
+    const WriteOutcome outcome = WriteFiles({{target, csv}}, [&](std::size_t, std::string_view back) {
       return back == csv ? std::nullopt
                          : std::optional<std::string>("lässt sich nicht wie geschrieben lesen");
     });
-    if (failure) {
-      io.err << Located(target, 0, failure->text) << "\n";
-      return EXIT_NOT_DONE;
-    }
+    ReportWriteOutcome(outcome, io.err);
+    if (outcome.failure) return EXIT_NOT_DONE;
+    lost = lost || !outcome.notes.empty();
     io.out << Located(target, 0, EntriesText(static_cast<std::size_t>(table->count)) + " geschrieben")
            << "\n";
   }

@@ -133,17 +133,15 @@ int ImportCommand(const ImportRequest& request, Streams io) {
         {parts.size() == 1 ? request.target : PartFileName(request.target, static_cast<int>(k + 1)),
          parts[k].bytes});
   ReadBack readBack;
-  const auto failure =
+  const WriteOutcome outcome =
       WriteFiles(files, [&](std::size_t k, std::string_view bytes) -> std::optional<std::string> {
         if (const auto difference = readBack.Check(bytes, plan.entries, parts[k].first, parts[k].count))
           return "Fehler dieses Programms: die Datei gibt nicht, was gemeint war: " + *difference;
         return std::nullopt;
       });
-  if (failure) {
-    io.err << Located(failure->file, 0, failure->text) << "\n";
-    io.err << PROGRAM_NAME << ": nichts geschrieben\n";
-    return EXIT_NOT_DONE;
-  }
+  ReportWriteOutcome(outcome, io.err);
+  if (outcome.failure) return EXIT_NOT_DONE;
+  lost = lost || !outcome.notes.empty();
 
   const char* encoding = request.cp850 ? "Codepage 850" : "UTF-8";
   if (parts.size() == 1) {

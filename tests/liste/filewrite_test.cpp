@@ -13,10 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -100,9 +102,10 @@ TEST_F(FileWriteTest, AFailureAnywhereLeavesEveryFileAsItWas) {
     c.prepare();
     const auto before = Snapshot(Folder());
     const std::vector<FileToWrite> files = {{Path("v-1.dta"), "neu 1\r\n"}, {Path("v-2.dta"), big}};
-    const auto failure = c.sizeLimit
-                             ? WithFileSizeLimit(c.sizeLimit, [&] { return WriteFiles(files, c.check); })
-                             : WriteFiles(files, c.check);
+    const auto failure =
+        (c.sizeLimit ? WithFileSizeLimit(c.sizeLimit, [&] { return WriteFiles(files, c.check); })
+                     : WriteFiles(files, c.check))
+            .failure;
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->file, Path("v-2.dta"));
     EXPECT_NE(failure->text.find(c.reason), std::string::npos) << failure->text;
@@ -120,7 +123,8 @@ TEST_F(FileWriteTest, ALinkIsWrittenThroughAndPermissionsStay) {
   ::chmod(Path("echt/liste.dta").c_str(), 0640);
   fs::create_symlink("echt/liste.dta", Path("liste.dta"));
   const mode_t mask = ::umask(022);
-  const auto failure = WriteFiles({{Path("liste.dta"), "neu\r\n"}, {Path("neu.dta"), "n\r\n"}}, AllGood);
+  const auto failure =
+      WriteFiles({{Path("liste.dta"), "neu\r\n"}, {Path("neu.dta"), "n\r\n"}}, AllGood).failure;
   ::umask(mask);
   ASSERT_FALSE(failure) << failure->text;
   EXPECT_TRUE(fs::is_symlink(Path("liste.dta")));
@@ -135,17 +139,279 @@ TEST_F(FileWriteTest, ALinkIsWrittenThroughAndPermissionsStay) {
   EXPECT_EQ(Snapshot(Folder()).size(), 3u);
 }
 
+// The real system calls, of which the chosen ones fail, as a disk, a lost
+// connection or a file system without exchange makes them fail; every
+// call is logged with the file it concerns.
+class FailingSystem : public SystemCalls {
+ public:
+  int failAt = 0;           // the call that fails, counted from 1; 0: none
+  bool failAfter = false;   // every call after it fails as well
+  bool canExchange = true;  // false: renameat2's flags are refused, as on NFS, CIFS, exFAT
+  int calls = 0;
+  bool placedBeforeFailure = false;  // a new file was in place when the first failure came
+  std::vector<std::string> log;
+
+  int MakeTemporary(std::string& pattern) override {
+    if (Fails("make", pattern)) return -1;
+    const int fd = SystemCalls::MakeTemporary(pattern);
+    names_[fd] = pattern;
+    return fd;
+  }
+  int OpenFolder(const std::string& path) override {
+    if (Fails("open", path)) return -1;
+    const int fd = SystemCalls::OpenFolder(path);
+    names_[fd] = path;
+    return fd;
+  }
+  ssize_t Write(int fd, const char* bytes, std::size_t size) override {
+    return Fails("write", names_[fd]) ? -1 : SystemCalls::Write(fd, bytes, size);
+  }
+  int Flush(int fd) override { return Fails("flush", names_[fd]) ? -1 : SystemCalls::Flush(fd); }
+  int Close(int fd) override {
+    const bool fails = Fails("close", names_[fd]);
+    const int closed = SystemCalls::Close(fd);  // Linux closes the descriptor even when close fails
+    return fails ? -1 : closed;
+  }
+  int ChangeOwner(int fd, uid_t owner, gid_t group) override {
+    return Fails("chown", names_[fd]) ? -1 : SystemCalls::ChangeOwner(fd, owner, group);
+  }
+  int ChangeMode(int fd, mode_t mode) override {
+    return Fails("chmod", names_[fd]) ? -1 : SystemCalls::ChangeMode(fd, mode);
+  }
+  int Exchange(const std::string& from, const std::string& to) override {
+    if (Fails("exchange", from + " " + to) || Unsupported()) return -1;
+    return Placed(SystemCalls::Exchange(from, to));
+  }
+  int RenameNoReplace(const std::string& from, const std::string& to) override {
+    if (Fails("rename-new", from + " " + to) || Unsupported()) return -1;
+    return Placed(SystemCalls::RenameNoReplace(from, to));
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Fails("rename", from + " " + to) ? -1 : Placed(SystemCalls::Rename(from, to));
+  }
+  int Unlink(const std::string& path) override {
+    return Fails("unlink", path) ? -1 : SystemCalls::Unlink(path);
+  }
+
+ private:
+  bool Fails(const std::string& call, const std::string& file) {
+    log.push_back(call + " " + file);
+    ++calls;
+    if (failAt == 0 || calls < failAt || (calls > failAt && !failAfter)) return false;
+    errno = EIO;
+    failed_ = true;
+    return true;
+  }
+  bool Unsupported() {
+    if (canExchange) return false;
+    errno = EINVAL;
+    return true;
+  }
+  int Placed(int result) {
+    if (result == 0 && !failed_) placedBeforeFailure = true;
+    return result;
+  }
+  std::map<int, std::string> names_;
+  bool failed_ = false;
+};
+
+std::string Report(const WriteOutcome& outcome) {
+  std::ostringstream text;
+  ReportWriteOutcome(outcome, text);
+  return text.str();
+}
+
+TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
+  // Catches an old part deleted when the undo fails (its temporary name,
+  // which holds it by then, removed, and "nichts geschrieben" said), a
+  // plain rename that drops old part 1 when part 2 fails on a file system
+  // without exchange, and a file left behind unnamed. Each system call of
+  // a three-part write over two old parts fails in turn, alone or with
+  // every call after it (so that the undo fails too).
+  const std::map<std::string, std::string> old = {{"v-1.dta", "alt 1\r\n"}, {"v-2.dta", "alt 2\r\n"}};
+  const std::vector<std::string> names = {"v-1.dta", "v-2.dta", "v-3.dta"};
+  std::vector<FileToWrite> files;
+  for (const std::string& name : names) files.push_back({Path(name), "neu " + name + "\r\n"});
+
+  for (const bool canExchange : {true, false}) {
+    for (const bool failAfter : {false, true}) {
+      bool undoReached = false;
+      bool undoFailed = false;
+      for (int step = 1;; ++step) {
+        SCOPED_TRACE((canExchange ? "exchange, " : "no exchange, ") +
+                     std::string(failAfter ? "every call from " : "only call ") + std::to_string(step));
+        for (const fs::directory_entry& e : fs::directory_iterator(Folder())) fs::remove_all(e.path());
+        for (const auto& [name, bytes] : old) Put(name, bytes);
+        FailingSystem system;
+        system.failAt = step;
+        system.failAfter = failAfter;
+        system.canExchange = canExchange;
+        const WriteOutcome outcome = WriteFiles(files, AllGood, system);
+        const std::string report = Report(outcome);
+        const auto now = Snapshot(Folder());
+        const auto named = [&](const std::string& name) {
+          return report.find(Path(name)) != std::string::npos;
+        };
+        const auto bytesOf = [&](const std::string& name) {
+          const auto at = now.find(name);
+          return at == now.end() ? std::string("(fehlt)") : at->second.substr(at->second.find(':') + 1);
+        };
+        if (!outcome.failure) {
+          for (const FileToWrite& f : files) EXPECT_EQ(Slurp(f.path), f.bytes);
+          for (const auto& [name, what] : now) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) {
+              EXPECT_TRUE(named(name)) << name << " left unnamed:\n" << report;
+            }
+          }
+          if (system.calls < step) break;  // no call left to fail
+          continue;
+        }
+        undoReached = undoReached || system.placedBeforeFailure;
+        undoFailed = undoFailed || outcome.changed;
+        EXPECT_EQ(report.find("nichts geschrieben") != std::string::npos, !outcome.changed) << report;
+        // Every old file is where it was, or the report names where it is.
+        for (const auto& [name, bytes] : old) {
+          if (bytesOf(name) == bytes) continue;
+          EXPECT_TRUE(outcome.changed) << report;
+          bool found = false;
+          for (const auto& [other, what] : now) found = found || (bytesOf(other) == bytes && named(other));
+          EXPECT_TRUE(found) << name << " lost:\n" << report;
+        }
+        // Nothing else is left, unless named.
+        for (const auto& [name, what] : now) {
+          if (old.count(name) && bytesOf(name) == old.at(name)) continue;
+          EXPECT_TRUE(named(name)) << name << " left unnamed:\n" << report;
+        }
+      }
+      EXPECT_TRUE(undoReached);
+      EXPECT_EQ(undoFailed, failAfter);
+    }
+  }
+}
+
 TEST_F(FileWriteTest, ReadBackSeesTheBytesOnTheDisk) {
-  // Catches a check handed the bytes meant instead of those written, which
-  // could never find a file the disk gives back otherwise.
+  // Catches a check handed the bytes meant instead of those written: a
+  // disk that writes other bytes than it was given must be noticed, and
+  // the target left as it was.
+  class GarblingSystem : public SystemCalls {
+    ssize_t Write(int fd, const char* bytes, std::size_t size) override {
+      std::string garbled(bytes, size);
+      garbled[0] = '?';
+      return SystemCalls::Write(fd, garbled.data(), garbled.size());
+    }
+  } garbling;
+  Put("a.dta", "alt\r\n");
   std::vector<std::string> seen;
-  const auto failure = WriteFiles({{Path("a.dta"), "eins\r\n"}, {Path("b.dta"), "zwei\r\n"}},
-                                  [&](std::size_t, std::string_view bytes) {
-                                    seen.emplace_back(bytes);
-                                    return std::optional<std::string>();
-                                  });
-  ASSERT_FALSE(failure);
-  EXPECT_EQ(seen, (std::vector<std::string>{"eins\r\n", "zwei\r\n"}));
+  const auto failure = WriteFiles(
+                           {{Path("a.dta"), "eins\r\n"}},
+                           [&](std::size_t, std::string_view bytes) {
+                             seen.emplace_back(bytes);
+                             return bytes == "eins\r\n" ? std::nullopt : std::optional<std::string>("anders");
+                           },
+                           garbling)
+                           .failure;
+  EXPECT_EQ(seen, std::vector<std::string>{"?ins\r\n"});
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(Slurp(Path("a.dta")), "alt\r\n");
+  EXPECT_EQ(Snapshot(Folder()).size(), 1u);
+}
+
+TEST_F(FileWriteTest, EachFileIsFlushedBeforeItReplacesItsTargetAndTheFolderAfter) {
+  // Catches a target replaced by a file still only in the page cache, which
+  // a crash can bring back empty with the old file gone, and new names
+  // never flushed with their folder.
+  Put("v-1.dta", "alt\r\n");
+  FailingSystem system;
+  ASSERT_FALSE(
+      WriteFiles({{Path("v-1.dta"), "eins\r\n"}, {Path("v-2.dta"), "zwei\r\n"}}, AllGood, system).failure);
+  std::size_t lastPlacement = 0;
+  for (std::size_t k = 0; k < system.log.size(); ++k) {
+    const std::string& call = system.log[k];
+    if (call.rfind("exchange ", 0) != 0 && call.rfind("rename-new ", 0) != 0) continue;
+    const std::string from = call.substr(call.find(' ') + 1, call.rfind(' ') - call.find(' ') - 1);
+    const auto flushed = std::find(system.log.begin(), system.log.begin() + k, "flush " + from);
+    EXPECT_NE(flushed, system.log.begin() + k) << from << " not flushed before it was put in place";
+    lastPlacement = k;
+  }
+  ASSERT_GT(lastPlacement, 0u);
+  EXPECT_NE(std::find(system.log.begin() + lastPlacement, system.log.end(), "flush " + Folder()),
+            system.log.end())
+      << "the folder is not flushed after the files are in place";
+}
+
+TEST_F(FileWriteTest, TargetsThatAreOneFileAreRefused) {
+  // Catches part 2 written over part 1 when one is a link to the other or
+  // both are names of one file: the second part would replace the first,
+  // and the count of entries written would be a lie.
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+  };
+  const std::vector<Case> cases = {
+      {"SymbolicLink", [&] { fs::create_symlink("v-1.dta", Path("v-2.dta")); }},
+      {"LinkSpelledOtherwise",
+       [&] {
+         fs::create_symlink("./../" + fs::path(Folder()).filename().string() + "/v-1.dta", Path("v-2.dta"));
+       }},
+      {"HardLink", [&] { fs::create_hard_link(Path("v-1.dta"), Path("v-2.dta")); }},
+      {"LinkToAFileYetToBeMade",
+       [&] {
+         fs::remove(Path("v-1.dta"));
+         fs::create_symlink("v-1.dta", Path("v-2.dta"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::directory_entry& e : fs::directory_iterator(Folder())) fs::remove_all(e.path());
+    Put("v-1.dta", "alt\r\n");
+    c.prepare();
+    const auto before = Snapshot(Folder());
+    const auto failure =
+        WriteFiles({{Path("v-1.dta"), "eins\r\n"}, {Path("v-2.dta"), "zwei\r\n"}}, AllGood).failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->file, Path("v-2.dta"));
+    EXPECT_NE(failure->text.find("dieselbe Datei wie " + Path("v-1.dta")), std::string::npos)
+        << failure->text;
+    EXPECT_EQ(Snapshot(Folder()), before);
+  }
+}
+
+TEST_F(FileWriteTest, AnotherNameOfATargetIsNamed) {
+  // Catches a hard link split silently: the other name still holds the old
+  // list, and the user would not know.
+  Put("liste.dta", "alt\r\n");
+  fs::create_hard_link(Path("liste.dta"), Path("kopie.dta"));
+  const WriteOutcome outcome = WriteFiles({{Path("liste.dta"), "neu\r\n"}}, AllGood);
+  ASSERT_FALSE(outcome.failure);
+  ASSERT_EQ(outcome.notes.size(), 1u);
+  EXPECT_EQ(outcome.notes[0].file, Path("liste.dta"));
+  EXPECT_NE(outcome.notes[0].text.find("harte Verknüpfungen"), std::string::npos);
+  EXPECT_EQ(Slurp(Path("liste.dta")), "neu\r\n");
+  EXPECT_EQ(Slurp(Path("kopie.dta")), "alt\r\n");
+}
+
+TEST_F(FileWriteTest, OwnerAndGroupAreKeptOrTheChangeIsNamed) {
+  // Catches a shared file that becomes the writer's own, so that its owner
+  // can no longer write it, without a word.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  Put("liste.dta", "alt\r\n");
+  ASSERT_EQ(::chown(Path("liste.dta").c_str(), 4321, 4322), 0);
+  ASSERT_FALSE(WriteFiles({{Path("liste.dta"), "neu\r\n"}}, AllGood).failure);
+  struct stat st;
+  ASSERT_EQ(::stat(Path("liste.dta").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+
+  class NoChownSystem : public SystemCalls {
+    int ChangeOwner(int, uid_t, gid_t) override {
+      errno = EPERM;
+      return -1;
+    }
+  } noChown;
+  const WriteOutcome outcome = WriteFiles({{Path("liste.dta"), "neuer\r\n"}}, AllGood, noChown);
+  ASSERT_FALSE(outcome.failure);
+  ASSERT_EQ(outcome.notes.size(), 1u);
+  EXPECT_NE(outcome.notes[0].text.find("statt 4321:4322"), std::string::npos) << outcome.notes[0].text;
 }
 
 }  // namespace
