@@ -136,5 +136,23 @@ expect 0 "$liste" import h.csv -o verweis.dta
 [ -L verweis.dta ] || { echo "FAIL: verweis.dta is no longer a link"; failures=$((failures + 1)); }
 has echt/liste.dta '#dog'
 
+# Two parts that are one file are refused and nothing is written; a part
+# with another name (a hard link) is written and that is said, the other
+# name keeping the old list.
+printf 'alt 1\r\n' > v-1.dta
+cp v-1.dta alt-1.dta
+rm v-2.dta
+ln v-1.dta v-2.dta
+expect 2 "$liste" import lang.csv -o v.dta
+has err '^v-2\.dta: ist dieselbe Datei wie v-1\.dta und wird nicht ersetzt$'
+has err '^zebrolin-liste: nichts geschrieben$'
+same v-1.dta alt-1.dta
+rm v-2.dta
+ln v-1.dta anderer-name.dta
+expect 1 "$liste" import lang.csv -o v.dta
+has err '^v-1\.dta: hatte weitere Namen \(harte Verknüpfungen\)'
+same anderer-name.dta alt-1.dta
+expect 0 "$liste" test v-1.dta v-2.dta
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))
