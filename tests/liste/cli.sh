@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # zebrolin-liste run as a program: exit statuses, messages in the
 # "datei:zeile:" form on the right stream, files written, German help.
-# Usage: cli.sh <zebrolin-liste>
+# Usage: cli.sh <zebrolin-liste> <failcalls library>
 set -euo pipefail
 liste=$(realpath "$1")
+failcalls=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -153,6 +154,31 @@ expect 1 "$liste" import lang.csv -o v.dta
 has err '^v-1\.dta: hatte weitere Namen \(harte Verknüpfungen\)'
 same anderer-name.dta alt-1.dta
 expect 0 "$liste" test v-1.dta v-2.dta
+
+# Renames that fail (the library preloaded makes them): when the second
+# part cannot be put in place and the first cannot be put back, the old
+# first part is not deleted, the message names where it is, and the status
+# says that the work was not done. A file system without exchange gets
+# the new parts all the same, and nothing is left beside them.
+rm anderer-name.dta
+printf 'alt 1\r\n' > v-1.dta
+printf 'alt 2\r\n' > v-2.dta
+cp v-2.dta alt-2.dta
+failing() {
+  env LD_PRELOAD="$failcalls" FAILCALLS="$1" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$liste" import lang.csv -o v.dta
+}
+expect 2 failing 'renameat2 2 EIO'
+has err '^v-2\.dta: lässt sich nicht ersetzen: Ein-/Ausgabefehler'
+has err '^v-1\.dta: enthält schon die neue Fassung; die alte liegt jetzt in v-1\.dta\.[A-Za-z0-9]{6} '
+has err '^zebrolin-liste: nicht alles ließ sich rückgängig machen'
+kept=$(sed -nE 's/.*die alte liegt jetzt in (v-1\.dta\.[A-Za-z0-9]{6}) .*/\1/p' err)
+same "${kept:-v-1.dta.fehlt}" alt-1.dta
+same v-2.dta alt-2.dta
+rm -f "$kept"
+expect 0 failing 'renameat2 1 EINVAL'
+expect 0 "$liste" test v-1.dta v-2.dta
+[ -z "$(ls -A | grep -E '^v-.*\.dta\.')" ] || { echo "FAIL: files left beside the parts:"; ls -A; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit $((failures > 0))

@@ -166,7 +166,9 @@ class FailingSystem : public SystemCalls {
   ssize_t Write(int fd, const char* bytes, std::size_t size) override {
     return Fails("write", names_[fd]) ? -1 : SystemCalls::Write(fd, bytes, size);
   }
-  int Flush(int fd) override { return Fails("flush", names_[fd]) ? -1 : SystemCalls::Flush(fd); }
+  // Logged, not done: the order of the calls matters here, and the disk
+  // would only make the test slow.
+  int Flush(int fd) override { return Fails("flush", names_[fd]) ? -1 : 0; }
   int Close(int fd) override {
     const bool fails = Fails("close", names_[fd]);
     const int closed = SystemCalls::Close(fd);  // Linux closes the descriptor even when close fails
