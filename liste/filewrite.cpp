@@ -75,6 +75,7 @@ struct Pending {
   std::string old;        // the old file, while it is not at `target`
   bool existed = false;
   bool exchanged = false;  // swapped into place, rather than renamed
+  bool linked = false;     // `old` is a second name of the old file
   bool placed = false;     // the new file is at `target`
   mode_t mode = 0;
   uid_t owner = 0;
@@ -202,11 +203,12 @@ std::string WriteTemporary(SystemCalls& system, const std::string& bytes, Pendin
 }
 
 // Puts a written file in place. An existing target is swapped with it, so
-// that the temporary name then holds the old file; where the file system
-// cannot swap, the old file is renamed aside first (the target is missing
-// for that moment, but the old file is never gone). Returns false with
-// errno set when the new file is not in place; the old one may then be
-// aside, in `old`.
+// that the temporary name then holds the old file. Where the file system
+// cannot swap, the old file first gets a second name beside it and the
+// new one is renamed over the target; without links either (exFAT), the
+// old file is renamed aside first: the target is missing for that moment,
+// but the old file is never gone. Returns false with errno set when the
+// new file is not in place; the old one may then be aside, in `old`.
 bool Place(SystemCalls& system, Pending& p, std::vector<WriteNote>& notes) {
   if (!p.existed) {
     if (system.RenameNoReplace(p.temporary, p.target) != 0 &&
@@ -222,13 +224,17 @@ bool Place(SystemCalls& system, Pending& p, std::vector<WriteNote>& notes) {
     return p.placed = true;
   }
   if (errno != EINVAL && errno != ENOSYS) return false;
+  // A free name beside the target, found by making a file of that name.
   std::string aside = p.target + ".XXXXXX";
   const int fd = system.MakeTemporary(aside);
   if (fd < 0) return false;
   system.Close(fd);
-  if (system.Rename(p.target, aside) != 0) {
+  const bool freed = system.Unlink(aside) == 0;
+  if (freed && system.Link(p.target, aside) == 0) {
+    p.linked = true;
+  } else if (system.Rename(p.target, aside) != 0) {
     const int err = errno;
-    if (system.Unlink(aside) != 0)
+    if (!freed && system.Unlink(aside) != 0)
       notes.push_back(
           {aside, "ist leer und übrig geblieben; ließ sich nicht entfernen: " + WriteReason(errno)});
     errno = err;
@@ -255,6 +261,13 @@ bool Unplace(SystemCalls& system, Pending& p, std::vector<WriteNote>& notes) {
     return false;
   }
   if (p.old.empty()) return true;
+  if (p.linked && !p.placed) {  // the old file is still at the target too
+    if (system.Unlink(p.old) != 0)
+      notes.push_back({p.old, "ist ein zweiter Name der alten Fassung von " + p.given +
+                                  "; ließ sich nicht entfernen: " + WriteReason(errno)});
+    p.old.clear();
+    return true;
+  }
   if (p.exchanged ? system.Exchange(p.old, p.target) == 0 : system.Rename(p.old, p.target) == 0) {
     if (p.exchanged) p.temporary = p.old;  // now holds the new file
     p.old.clear();

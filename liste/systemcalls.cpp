@@ -36,6 +36,10 @@ int SystemCalls::Rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str());
 }
 
+int SystemCalls::Link(const std::string& from, const std::string& to) {
+  return ::link(from.c_str(), to.c_str());
+}
+
 int SystemCalls::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
 
 SystemCalls& TheSystem() {

@@ -27,6 +27,8 @@ class SystemCalls {
   // cannot tell.
   virtual int RenameNoReplace(const std::string& from, const std::string& to);
   virtual int Rename(const std::string& from, const std::string& to);
+  // Gives a file a second name; EPERM where the file system has no links.
+  virtual int Link(const std::string& from, const std::string& to);
   virtual int Unlink(const std::string& path);
 };
 

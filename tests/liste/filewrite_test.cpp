@@ -147,6 +147,7 @@ class FailingSystem : public SystemCalls {
   int failAt = 0;           // the call that fails, counted from 1; 0: none
   bool failAfter = false;   // every call after it fails as well
   bool canExchange = true;  // false: renameat2's flags are refused, as on NFS, CIFS, exFAT
+  bool canLink = true;      // false: no hard links, as on exFAT
   int calls = 0;
   bool placedBeforeFailure = false;  // a new file was in place when the first failure came
   std::vector<std::string> log;
@@ -191,6 +192,12 @@ class FailingSystem : public SystemCalls {
   int Rename(const std::string& from, const std::string& to) override {
     return Fails("rename", from + " " + to) ? -1 : Placed(SystemCalls::Rename(from, to));
   }
+  int Link(const std::string& from, const std::string& to) override {
+    if (Fails("link", from + " " + to)) return -1;
+    if (canLink) return SystemCalls::Link(from, to);
+    errno = EPERM;
+    return -1;
+  }
   int Unlink(const std::string& path) override {
     return Fails("unlink", path) ? -1 : SystemCalls::Unlink(path);
   }
@@ -227,7 +234,8 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
   // Catches an old part deleted when the undo fails (its temporary name,
   // which holds it by then, removed, and "nichts geschrieben" said), a
   // plain rename that drops old part 1 when part 2 fails on a file system
-  // without exchange, and a file left behind unnamed. Each system call of
+  // without exchange (with or without links), and a file left behind
+  // unnamed. Each system call of
   // a three-part write over two old parts fails in turn, alone or with
   // every call after it (so that the undo fails too).
   const std::map<std::string, std::string> old = {{"v-1.dta", "alt 1\r\n"}, {"v-2.dta", "alt 2\r\n"}};
@@ -235,12 +243,15 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
   std::vector<FileToWrite> files;
   for (const std::string& name : names) files.push_back({Path(name), "neu " + name + "\r\n"});
 
-  for (const bool canExchange : {true, false}) {
+  // Exchange; links without exchange (NFS); neither (exFAT).
+  for (const auto& [canExchange, canLink] : {std::pair{true, true}, {false, true}, {false, false}}) {
     for (const bool failAfter : {false, true}) {
       bool undoReached = false;
       bool undoFailed = false;
       for (int step = 1;; ++step) {
-        SCOPED_TRACE((canExchange ? "exchange, " : "no exchange, ") +
+        SCOPED_TRACE((canExchange ? "exchange, "
+                      : canLink   ? "links, "
+                                  : "neither, ") +
                      std::string(failAfter ? "every call from " : "only call ") + std::to_string(step));
         for (const fs::directory_entry& e : fs::directory_iterator(Folder())) fs::remove_all(e.path());
         for (const auto& [name, bytes] : old) Put(name, bytes);
@@ -248,6 +259,7 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
         system.failAt = step;
         system.failAfter = failAfter;
         system.canExchange = canExchange;
+        system.canLink = canLink;
         const WriteOutcome outcome = WriteFiles(files, AllGood, system);
         const std::string report = Report(outcome);
         const auto now = Snapshot(Folder());
