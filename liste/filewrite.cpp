@@ -349,7 +349,8 @@ WriteOutcome WriteFiles(const std::vector<FileToWrite>& files, const ReadBackChe
     if (difference) return fail(files[k].path, *difference);
   }
 
-  // Undoes every placement, the last first; false when one stays.
+  // Undoes every placement, the last first; an undo that fails marks the
+  // outcome changed.
   const auto undo = [&]() {
     bool all = true;
     for (std::size_t j = pending.size(); j-- > 0;) all = Unplace(system, pending[j], outcome.notes) && all;
@@ -370,8 +371,8 @@ WriteOutcome WriteFiles(const std::vector<FileToWrite>& files, const ReadBackChe
     return fail(folder, "der Ordner lässt sich nicht auf den Datenträger bringen: " + WriteReason(err));
   }
 
-  // Every new file is in place; the old ones, which now have the temporary
-  // names, go.
+  // Every new file is in place; the old ones, kept aside under names of
+  // their own until now, go.
   for (Pending& p : pending) {
     if (!p.old.empty() && system.Unlink(p.old) != 0)
       outcome.notes.push_back({p.old, "ist die alte Fassung von " + p.given +
