@@ -37,6 +37,7 @@ std::string WriteReason(int err) {
     case EFBIG: return "die Datei wäre größer, als erlaubt ist";
     case EROFS: return "der Datenträger lässt sich nur lesen";
     case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+    case EEXIST: return "eine Datei dieses Namens ist inzwischen entstanden";
     default: return "Fehler " + std::to_string(err);
   }
 }
@@ -211,9 +212,18 @@ std::string WriteTemporary(SystemCalls& system, const std::string& bytes, Pendin
 // new file is not in place; the old one may then be aside, in `old`.
 bool Place(SystemCalls& system, Pending& p, std::vector<WriteNote>& notes) {
   if (!p.existed) {
-    if (system.RenameNoReplace(p.temporary, p.target) != 0 &&
-        ((errno != EINVAL && errno != ENOSYS) || system.Rename(p.temporary, p.target) != 0))
-      return false;
+    if (system.RenameNoReplace(p.temporary, p.target) != 0) {
+      if (errno != EINVAL && errno != ENOSYS) return false;
+      // A link fails as that rename would, should a file of the name have
+      // appeared since; a plain rename is left where there are no links.
+      if (system.Link(p.temporary, p.target) == 0) {
+        if (system.Unlink(p.temporary) != 0)
+          notes.push_back({p.temporary, "ist ein zweiter Name von " + p.given +
+                                            "; ließ sich nicht entfernen: " + WriteReason(errno)});
+      } else if (errno == EEXIST || system.Rename(p.temporary, p.target) != 0) {
+        return false;
+      }
+    }
     p.temporary.clear();
     return p.placed = true;
   }

@@ -353,6 +353,29 @@ TEST_F(FileWriteTest, EachFileIsFlushedBeforeItReplacesItsTargetAndTheFolderAfte
       << "the folder is not flushed after the files are in place";
 }
 
+TEST_F(FileWriteTest, AFileMadeMeanwhileIsNotReplacedWithoutExchange) {
+  // Catches a plain rename standing in for one that must not replace: on a
+  // file system without renameat2's flags, a file another program made
+  // under the new name while the list was written would be lost.
+  class RacingSystem : public SystemCalls {
+   public:
+    explicit RacingSystem(std::string made) : made_(std::move(made)) {}
+    int RenameNoReplace(const std::string&, const std::string&) override {
+      std::ofstream(made_, std::ios::binary) << "von anderswo\r\n";
+      errno = EINVAL;
+      return -1;
+    }
+
+   private:
+    std::string made_;
+  } racing(Path("neu.dta"));
+  const WriteOutcome outcome = WriteFiles({{Path("neu.dta"), "meins\r\n"}}, AllGood, racing);
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_NE(outcome.failure->text.find("inzwischen entstanden"), std::string::npos) << outcome.failure->text;
+  EXPECT_EQ(Slurp(Path("neu.dta")), "von anderswo\r\n");
+  EXPECT_EQ(Snapshot(Folder()).size(), 1u);
+}
+
 TEST_F(FileWriteTest, TargetsThatAreOneFileAreRefused) {
   // Catches part 2 written over part 1 when one is a link to the other or
   // both are names of one file: the second part would replace the first,
