@@ -6,6 +6,7 @@
 #include "gamecontext.h"
 #include "loadcommand.h"
 #include "match.h"
+#include "practice.h"
 
 HAB hab = NULLHANDLE;
 HWND hwndFrame = NULLHANDLE;
@@ -29,11 +30,17 @@ MRESULT OnDestroy() {
   return MRFROMLONG(0);
 }
 
-MRESULT OnCommand(HWND hwnd, USHORT command) {
+// The menu and the keys say where a command comes from; the game's own
+// "ask the next entry" carries no source.
+MRESULT OnCommand(HWND hwnd, USHORT command, USHORT source) {
   switch (command) {
     case IDM_LOAD: LoadWordFile(hwnd); break;
     case IDM_EXIT: WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID); break;
-    case IDM_PLAY: AskEntry(hwnd); break;
+    case IDM_PLAY:
+      if (source != CMDSRC_OTHER) LeavePractice(hwnd);
+      AskEntry(hwnd);
+      break;
+    case IDM_PRACTICE: PractiseMissedEntries(hwnd); break;
     case IDM_OPTIONS: ShowOptions(hwnd); break;
     case CMD_START_MOVE: StartMove(hwnd); break;
     case IDM_ABOUT: ShowAbout(hwnd); break;
@@ -58,7 +65,7 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CREATE: return OnCreate(hwnd);
     case WM_DESTROY: return OnDestroy();
     case WM_SIZE: return MRFROMLONG(0);
-    case WM_COMMAND: return OnCommand(hwnd, SHORT1FROMMP(mp1));
+    case WM_COMMAND: return OnCommand(hwnd, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2));
     case WM_HELP: ShowHelp(hwnd); return MRFROMLONG(0);
     case WM_LOAD_NAMED: LoadNamedWordFile(hwnd, static_cast<PCSZ>(mp1)); return MRFROMLONG(0);
     // A file dropped on the window loads as one named at start.

@@ -7,6 +7,7 @@
 #include "gamecontext.h"
 #include "ids.h"
 #include "match.h"
+#include "practice.h"
 #include "sources.h"
 #include "wordtable.h"
 
@@ -133,6 +134,7 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
   wordTable.count = std::int32_t(summary.ready);
   wordTableEncoding = TextEncoding::Utf8;
   EnablePlay();
+  ForgetMissedEntries(client);
   match.currentIndex = 0;
   if (summary.lost) ReportLosses(client, summary);
 }
@@ -174,6 +176,7 @@ void ReadChosenFile(HWND client, const std::string& openFailedText) {
   EmptyWordTable(wordTable);
   wordTableEncoding = ScanWordFile(wordTable, buffer.data(), n);
   EnablePlay();
+  ForgetMissedEntries(client);
   match.currentIndex = 0;
 }
 

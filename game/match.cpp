@@ -3,6 +3,7 @@
 #include "match.h"
 
 #include "gamecontext.h"
+#include "practice.h"
 
 #include <cstdio>
 
@@ -23,6 +24,7 @@ void EndMatch(HWND client, PCSZ title) {
   FormatFinalScore(text);
   WinMessageBox(HWND_DESKTOP, client, text, title, 0, MB_OK | MB_INFORMATION);
   ResetMatch(client);
+  NoteMatchEnded(client);
 }
 
 void FormatFinalScore(char (&text)[FINAL_SCORE_SIZE]) {

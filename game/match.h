@@ -64,7 +64,8 @@ void PaintPlayfield(HWND client);
 void ShowRightAnswer(HWND client, const WordEntry& entry);
 void HideRightAnswer(HWND client);
 // The scores are painted, so screen readers get them from the client
-// window's accessible name and description.
+// window's accessible name and description; during a practice match it
+// also tells how many entries that has.
 void DescribePlayfield(HWND client);
 // Forgets the score labels, the scores last described and the right answer
 // shown, so that the next paint formats and describes them afresh.

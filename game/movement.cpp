@@ -5,6 +5,7 @@
 
 #include "gamecontext.h"
 #include "ids.h"
+#include "practice.h"
 #include "wordtable.h"
 
 ULONG randomState = RANDOM_START;
@@ -58,7 +59,13 @@ void EndTurn(HWND client) {
   if (match.playPos.x > COMPUTER_GOAL_LINE)
     ScoreGoal(client, match.computerScore, "Der Computer hat ein Tor erzielt!");
 
-  if (match.mode == MODE_IN_ORDER) {
+  if (PracticeRunning()) {
+    // A practice match runs as an in-order one, over its own entries.
+    if (!NextPracticeEntry()) {
+      EndMatch(client, "Spiel ist vorbei!!!");
+      return;
+    }
+  } else if (match.mode == MODE_IN_ORDER) {
     ++match.currentIndex;
     // At or past the end (a smaller file may have come in meanwhile).
     if (match.currentIndex >= wordTable.count) {

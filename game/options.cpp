@@ -5,10 +5,13 @@
 
 #include "gamecontext.h"
 #include "ids.h"
+#include "practice.h"
 
 void ShowOptions(HWND client) {
-  if (WinDlgBox(HWND_DESKTOP, client, OptionsDlgProc, NULLHANDLE, IDD_OPTIONS, nullptr) == DID_OK)
+  if (WinDlgBox(HWND_DESKTOP, client, OptionsDlgProc, NULLHANDLE, IDD_OPTIONS, nullptr) == DID_OK) {
     ResetMatch(client);
+    ForgetMissedEntries(client);
+  }
 }
 
 MRESULT OptionsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -5,6 +5,8 @@
 
 #include "gamecontext.h"
 #include "ids.h"
+#include "practice.h"
+#include "sourcelist.h"
 #include "wordtable.h"
 
 #include <cstdio>
@@ -188,8 +190,8 @@ void DescribePlayfield(HWND client) {
   char scores[DESCRIPTION_BUFFER];
   std::snprintf(scores, sizeof scores, "Computer: %d, Spieler: %d", int(match.computerScore),
                 int(match.playerScore));
-  const std::string text =
-      rightAnswer.empty() ? scores : std::string(scores) + ". Richtig war: " + rightAnswer;
+  std::string text = rightAnswer.empty() ? scores : std::string(scores) + ". Richtig war: " + rightAnswer;
+  if (PracticeRunning()) text += "\nFehler üben: " + EntriesText(std::size_t(PracticeSize()));
   WinSetAccessibleText(client, PLAYFIELD_NAME, text.c_str());
   described = {match.computerScore, match.playerScore};
 }

@@ -4,6 +4,7 @@
 
 #include "loadcommand.h"
 #include "match.h"
+#include "practice.h"
 #include "wordtable.h"
 
 void ResetGame() {
@@ -14,4 +15,5 @@ void ResetGame() {
   wordTableEncoding = TextEncoding::Utf8;
   ForgetChosenFileName();
   ForgetPlayfieldTexts();
+  ResetPractice();
 }

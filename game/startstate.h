@@ -4,6 +4,7 @@
 #pragma once
 
 // The match, the random numbers, the word table and its encoding, the name
-// the load command remembers, and the texts the playfield keeps formatted.
+// the load command remembers, the texts the playfield keeps formatted, and
+// the entries missed with the practice match over them.
 // The handles of the game's window are left to that window.
 void ResetGame();

@@ -5,6 +5,7 @@
 
 #include "gamecontext.h"
 #include "ids.h"
+#include "practice.h"
 #include "wordtable.h"
 
 namespace {
@@ -23,6 +24,7 @@ void AskEntry(HWND client) {
     return;
   }
   if (match.currentIndex < 0 || match.currentIndex >= wordTable.count) match.currentIndex = 0;
+  NoteMatchRunning();
 
   const ULONG result = WinDlgBox(HWND_DESKTOP, client, QuestionDlgProc, NULLHANDLE, IDD_QUESTION, nullptr);
   if (result == DID_CANCEL) {
@@ -35,6 +37,7 @@ void AskEntry(HWND client) {
       EndMatch(client, "Spiel abgebrochen!");
     return;
   }
+  NoteAnswer(match.currentIndex, match.lastAnswerRight != 0);
   // The answer given, the playfield shows what was right, or no longer.
   if (match.lastAnswerRight)
     HideRightAnswer(client);

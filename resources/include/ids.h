@@ -14,6 +14,7 @@ constexpr USHORT IDM_LOAD = 11;
 constexpr USHORT IDM_EXIT = 13;
 constexpr USHORT IDM_PLAY = 20;
 constexpr USHORT IDM_OPTIONS = 21;
+constexpr USHORT IDM_PRACTICE = 22;    // "Fehler üben": the entries answered wrong
 constexpr USHORT CMD_START_MOVE = 40;  // sent by the program to itself
 constexpr USHORT IDM_ABOUT = 90;
 constexpr USHORT IDM_HELP_GENERAL = 91;

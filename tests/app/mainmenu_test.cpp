@@ -63,7 +63,7 @@ ModalScript::Step Dismiss(const std::string& wordFile) {
 
 TEST_F(MainMenuTest, BarShowsTheMenuWithSpielenDisabled) {
   // Catches a changed text, order or mnemonic, a lost separator, or
-  // "Spielen" usable before a word file was read.
+  // "Spielen" or "Fehler üben" usable before a word file was read.
   const std::vector<std::string> shown = MenuLines(MenuBarOf(frame));
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "0 &Datei [submenu]",
@@ -71,6 +71,7 @@ TEST_F(MainMenuTest, BarShowsTheMenuWithSpielenDisabled) {
                        "1 -",
                        "1 B&eenden\tAlt+F4",
                        "0 &Spielen [disabled]",
+                       "0 &Fehler üben [disabled]",
                        "0 &Optionen",
                        "0 &Hilfe [submenu]",
                        "1 &Allgemeines",
@@ -86,14 +87,9 @@ TEST_F(MainMenuTest, EachIdNamesItsItem) {
     USHORT id;
     const char* text;
   } cases[] = {
-      {IDM_FILE, "&Datei"},
-      {IDM_LOAD, "&Laden\tF2"},
-      {IDM_EXIT, "B&eenden\tAlt+F4"},
-      {IDM_PLAY, "&Spielen"},
-      {IDM_OPTIONS, "&Optionen"},
-      {IDM_HELP, "&Hilfe"},
-      {IDM_HELP_GENERAL, "&Allgemeines"},
-      {IDM_ABOUT, "&Über..."},
+      {IDM_FILE, "&Datei"},   {IDM_LOAD, "&Laden\tF2"},           {IDM_EXIT, "B&eenden\tAlt+F4"},
+      {IDM_PLAY, "&Spielen"}, {IDM_PRACTICE, "&Fehler üben"},     {IDM_OPTIONS, "&Optionen"},
+      {IDM_HELP, "&Hilfe"},   {IDM_HELP_GENERAL, "&Allgemeines"}, {IDM_ABOUT, "&Über..."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -128,12 +124,13 @@ TEST_F(MainMenuTest, SetItemAttrEnablesSpielen) {
 
 TEST_F(MainMenuTest, ChoicesStartTheirCommands) {
   // Catches a menu item wired to the wrong command, WM_HELP lost, or the
-  // disabled "Spielen" still starting a question.
+  // disabled "Spielen" or "Fehler üben" still starting a question.
   const struct {
     const char* text;
     std::vector<std::string> shown;
   } cases[] = {
       {"&Spielen", {}},
+      {"&Fehler üben", {}},
       {"&Laden\tF2", {"file dialog Lade Datei"}},
       {"&Optionen", {"dialog 200 Optionen"}},
       {"&Allgemeines", {"box Hilfe"}},

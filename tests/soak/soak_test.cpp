@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long scripted session through the real window procedure and dialogs:
 // right and wrong answers, both modes, goals, ends of in-order matches,
-// aborts, options, loads in between and "Spielen" during the moving second.
+// aborts, options, loads in between, "Spielen" during the moving second and
+// practice matches over the entries missed.
 #include "appfixture.h"
 #include "autoplayer.h"
 #include "loadcommand.h"
+#include "practice.h"
 
 #include <QDir>
 
@@ -57,6 +59,7 @@ TEST_F(SoakTest, TenThousandTurnsLeaveNoTrace) {
   Command(IDM_PLAY);
 
   long settled = 0;
+  int practiceTurns = 0;
   while (player.questions < TURNS) {
     const unsigned r = rng() % 100;
     if (r < 2) {
@@ -75,6 +78,9 @@ TEST_F(SoakTest, TenThousandTurnsLeaveNoTrace) {
     PmProcessEvents();
     ASSERT_GE(match.currentIndex, 0);
     ASSERT_LT(match.currentIndex, std::max(wordTable.count, 1));
+    practiceTurns += PracticeRunning() ? 1 : 0;
+    // Between matches, the missed entries first when there are any.
+    if (!TimersRunning() && rng() % 2) Command(IDM_PRACTICE);
     if (!TimersRunning()) Command(IDM_PLAY);
     if (!settled && player.questions >= SETTLED_AFTER) settled = ResidentKilobytes();
   }
@@ -82,6 +88,7 @@ TEST_F(SoakTest, TenThousandTurnsLeaveNoTrace) {
   std::printf("resident memory: %ld kB after %d turns, %ld kB after %d\n", settled, SETTLED_AFTER, last,
               player.questions);
   EXPECT_GT(player.Count("Spiel ist vorbei!!!"), 0);
+  EXPECT_GT(practiceTurns, 0);
   EXPECT_GT(player.Count("Du hast es geschafft ein Tor zu schießen!!") +
                 player.Count("Der Computer hat ein Tor erzielt!"),
             0);
