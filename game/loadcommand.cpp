@@ -7,6 +7,7 @@
 #include "gamecontext.h"
 #include "ids.h"
 #include "match.h"
+#include "shellword.h"
 #include "sources.h"
 #include "wordtable.h"
 
