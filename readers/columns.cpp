@@ -269,8 +269,7 @@ void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNam
       ++row;
     } else if (headerRow == HeaderRow::Header) {
       out.remarks.push_back({row->line, "Kopfzeile " + QuotedCells(row->cells) +
-                                            " übersprungen; sie nennt kein Feld, die Spalten gelten als "
-                                            "Wort, Antwort, Aufgabe"});
+                                            " übersprungen; die Spalten gelten als Wort, Antwort, Aufgabe"});
       ++row;
     } else if (LooksLikeNames(row, rows.end())) {
       // Such a row may be a header or a first entry of single words

@@ -87,13 +87,18 @@ std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_
 
 SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
                       HeaderRow headerRow) {
+  SourceList list;
   switch (format) {
-    case SourceFormat::WordFile: return ReadWordFileSource(bytes);
-    case SourceFormat::Csv: return ReadCsvSource(bytes, languages, headerRow);
-    case SourceFormat::Tab: return ReadTabSource(bytes, languages, headerRow);
-    case SourceFormat::Kvtml: return ReadKvtmlSource(bytes, languages);
+    case SourceFormat::WordFile: list = ReadWordFileSource(bytes); break;
+    case SourceFormat::Csv: list = ReadCsvSource(bytes, languages, headerRow); break;
+    case SourceFormat::Tab: list = ReadTabSource(bytes, languages, headerRow); break;
+    case SourceFormat::Kvtml: list = ReadKvtmlSource(bytes, languages); break;
   }
-  return {};
+  const bool table = format == SourceFormat::Csv || format == SourceFormat::Tab;
+  if (headerRow != HeaderRow::Guess && !table)
+    list.remarks.insert(list.remarks.begin(),
+                        {0, "hat keine Kopfzeile; --kopfzeile und --keine-kopfzeile gelten hier nicht"});
+  return list;
 }
 
 FileRead ReadWholeFile(const std::string& path, std::size_t limit) {

@@ -168,6 +168,8 @@ same n.dta want.dta
 expect 2 "$liste" import --kopfzeile --keine-kopfzeile nomen.csv -o n.dta
 has err '^zebrolin-liste import: --kopfzeile und --keine-kopfzeile schließen einander aus'
 same n.dta want.dta
+expect 0 "$liste" import --kopfzeile z.dta -o z2.dta
+has err '^z\.dta: hat keine Kopfzeile; --kopfzeile und --keine-kopfzeile gelten hier nicht'
 expect 0 "$liste" import --help
 has out '^ +--kopfzeile '
 has out '^ +--keine-kopfzeile '
