@@ -31,6 +31,10 @@ std::string ToStd(const QString& s) {
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+    return;
+  }
   if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
   out += ToStd(QString::fromUcs4(&c, 1));
 }
