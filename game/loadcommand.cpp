@@ -8,6 +8,7 @@
 #include "ids.h"
 #include "match.h"
 #include "practice.h"
+#include "shellword.h"
 #include "sources.h"
 #include "wordtable.h"
 

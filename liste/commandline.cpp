@@ -56,9 +56,10 @@ constexpr char TEST_HELP[] =
 constexpr char IMPORT_HELP[] =
     "Aufruf: zebrolin-liste import [OPTIONEN] QUELLE… -o ZIEL.dta\n"
     "Macht aus den Quellen eine Wortdatei. Quellen sind:\n"
-    "  .csv            Komma oder Semikolon; die Spalten Wort, Antwort und Aufgabe,\n"
-    "                  oder eine Kopfzeile, die sie benennt (Wort, Antwort, Aufgabe,\n"
-    "                  Front, Back, …) oder zwei Sprachen nennt (Deutsch;Englisch)\n"
+    "  .csv            Tabulator, Semikolon oder Komma; die Spalten Wort, Antwort\n"
+    "                  und Aufgabe, oder eine Kopfzeile, die sie benennt (Vokabel,\n"
+    "                  Übersetzung, Bedeutung, Begriff, Erklärung, Aufgabe, Front,\n"
+    "                  Back, …) oder zwei Sprachen nennt (Deutsch;Englisch)\n"
     "  .txt, .tsv      Text mit Tabulatoren, auch die Textexporte von\n"
     "                  Karteikarten-Programmen\n"
     "  .kvtml          KVTML, Versionen 1 und 2\n"
@@ -66,7 +67,7 @@ constexpr char IMPORT_HELP[] =
     "                  schreibt; so lassen sie sich auch reparieren\n"
     "\n"
     "Kodierungen: UTF-8 mit oder ohne Byte-Order-Markierung, UTF-16 mit\n"
-    "Byte-Order-Markierung und Windows-1252; Wortdateien auch Codepage 850.\n"
+    "Byte-Order-Markierung, Windows-1252 und Codepage 850.\n"
     "Zeilenenden: CR LF, LF oder CR.\n"
     "\n"
     "Optionen:\n"
@@ -76,6 +77,11 @@ constexpr char IMPORT_HELP[] =
     "      --von=SPRACHE              die Sprache des Wortes (Locale oder Name), aus\n"
     "                                 KVTML oder den Sprachen einer Kopfzeile\n"
     "      --nach=SPRACHE             die Sprache der Antwort (Locale oder Name)\n"
+    "      --kopfzeile                die erste Zeile einer CSV- oder Tabulator-Datei ist\n"
+    "                                 eine Kopfzeile und wird übersprungen, auch wenn\n"
+    "                                 dieses Programm ihre Spaltennamen nicht kennt\n"
+    "      --keine-kopfzeile          die erste Zeile ist ein Eintrag, auch wenn sie wie\n"
+    "                                 eine Kopfzeile aussieht\n"
     "      --cp850                    schreibt Codepage 850 statt UTF-8, für alte Rechner\n"
     "  -h, --help                     zeigt diese Hilfe und endet\n"
     "\n"
@@ -129,7 +135,8 @@ std::vector<Command> Commands() {
        IMPORT_HELP,
        {HelpOption(), OutputOption(), QCommandLineOption(QStringList{"aufgabe"}, "", "TEXT"),
         QCommandLineOption(QStringList{"von"}, "", "SPRACHE"),
-        QCommandLineOption(QStringList{"nach"}, "", "SPRACHE"), QCommandLineOption(QStringList{"cp850"})}},
+        QCommandLineOption(QStringList{"nach"}, "", "SPRACHE"), QCommandLineOption(QStringList{"kopfzeile"}),
+        QCommandLineOption(QStringList{"keine-kopfzeile"}), QCommandLineOption(QStringList{"cp850"})}},
       {"export", EXPORT_HELP, {HelpOption(), OutputOption()}},
   };
 }
@@ -235,6 +242,10 @@ int RunCommand(const Command& command, QStringList args, Streams io) {
   request.prompt = parser.value("aufgabe").toStdString();
   request.languages = {parser.value("von").toStdString(), parser.value("nach").toStdString()};
   request.cp850 = parser.isSet("cp850");
+  if (parser.isSet("kopfzeile") && parser.isSet("keine-kopfzeile"))
+    return UsageError(io, name, "--kopfzeile und --keine-kopfzeile schließen einander aus");
+  if (parser.isSet("kopfzeile")) request.headerRow = HeaderRow::Header;
+  if (parser.isSet("keine-kopfzeile")) request.headerRow = HeaderRow::Entry;
   if (files.empty()) return UsageError(io, name, "keine Quelle angegeben");
   if (output.empty()) return UsageError(io, name, "das Ziel fehlt: -o ZIEL.dta");
   if (parser.isSet("aufgabe") && request.prompt.empty())

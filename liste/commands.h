@@ -36,6 +36,7 @@ struct ImportRequest {
   std::string target;
   std::string prompt;  // --aufgabe
   LanguageChoice languages;
+  HeaderRow headerRow = HeaderRow::Guess;  // --kopfzeile, --keine-kopfzeile
   bool cp850 = false;
 };
 

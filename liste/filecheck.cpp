@@ -9,7 +9,6 @@
 #include "editorlines.h"
 #include "fieldtext.h"
 #include "sourcetext.h"
-#include "utf8.h"
 #include "wordtable.h"
 
 #include <algorithm>
@@ -114,13 +113,10 @@ void Checker::CheckEncoding() {
   }
   // The bytes from the lead of a character left unfinished to the byte
   // that breaks it off, or that one byte alone.
+  // The bytes before `good` are UTF-8 up to a last character that may be
+  // unfinished, which is at most three bytes long.
   std::size_t from = good;
-  for (std::size_t back = 1; back <= 3 && back <= good; ++back) {
-    const auto b = static_cast<unsigned char>(bytes_[good - back]);
-    if ((b & 0xC0) == 0x80) continue;
-    if (b >= 0xC0 && Utf8CharLength(static_cast<char>(b)) > back) from = good - back;
-    break;
-  }
+  while (from > 0 && good - from < 3 && !IsValidUtf8(bytes_.data(), from)) --from;
   // Before `from` the bytes are whole UTF-8 characters.
   const bool utf8Before = std::any_of(bytes_.begin(), bytes_.begin() + from,
                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "entryplan.h"
 #include "filecheck.h"
+#include "shellword.h"
 #include "sources.h"
 #include "wordtable.h"
 

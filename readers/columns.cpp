@@ -5,18 +5,29 @@
 #include "languages.h"
 #include "utf8.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 namespace {
 
 enum class Role { Blank, Prompt, Word, Answer, Language, Other };
 
-// Names compared as NameKey gives them.
-constexpr const char* PROMPT_NAMES[] = {"aufgabe", "frage", "prompt", "question"};
-constexpr const char* WORD_NAMES[] = {"wort", "begriff", "vorderseite", "front", "word", "term"};
-constexpr const char* ANSWER_NAMES[] = {"antwort",    "lösung", "loesung", "rückseite",
-                                        "rueckseite", "back",   "answer",  "definition"};
+// Names compared as NameKey gives them: those German and English lists
+// use for their columns.
+constexpr const char* PROMPT_NAMES[] = {"aufgabe",   "frage",       "prompt", "question",
+                                        "anweisung", "instruction", "task"};
+constexpr const char* WORD_NAMES[] = {
+    "wort",      "wörter",       "begriff",          "vorderseite", "vokabel", "vokabeln", "ausdruck",
+    "fremdwort", "fremdsprache", "stichwort",        "front",       "word",    "term",     "vocabulary",
+    "vocab",     "expression",   "foreign language", "foreign word"};
+constexpr const char* ANSWER_NAMES[] = {"antwort",     "lösung",      "loesung",         "rückseite",
+                                        "rueckseite",  "übersetzung", "uebersetzung",    "bedeutung",
+                                        "erklärung",   "erklaerung",  "muttersprache",   "back",
+                                        "answer",      "definition",  "translation",     "meaning",
+                                        "explanation", "solution",    "native language", "mother tongue"};
 
 struct HeaderCell {
   Role role = Role::Other;
@@ -183,10 +194,60 @@ bool TakeHeader(const Header& header, int line, const std::vector<std::string>& 
   return true;
 }
 
+// A cell that reads as one name: a letter, then letters, digits, hyphens
+// or underscores, and no sign an entry would hold (blanks, commas, dots).
+bool IsOneWord(const std::string& cell) {
+  bool first = true, word = true;
+  ForEachCodePoint(cell, [&](char32_t c) {
+    word = QChar::isLetter(c) || (!first && (QChar::isDigit(c) || c == '-' || c == '_'));
+    first = false;
+    return word;
+  });
+  return word && !first;
+}
+
+// Whether a row that is no header still looks like one of names this
+// program does not know: two or more cells each of one word, none of which
+// comes again anywhere below it. A row that names one field or language
+// twice ("Englisch;English") is a list of names, and an entry.
+bool LooksLikeNames(std::vector<CsvRow>::const_iterator row, std::vector<CsvRow>::const_iterator end) {
+  std::set<std::string> names;
+  std::vector<HeaderCell> known;
+  for (const std::string& cell : row->cells) {
+    const std::string name = TrimBlanks(cell);
+    if (name.empty()) continue;
+    if (!IsOneWord(name)) return false;
+    const HeaderCell h = Classify(name);
+    const bool twice = std::any_of(known.begin(), known.end(), [&](const HeaderCell& k) {
+      return k.role == h.role && k.language == h.language;
+    });
+    if (h.role != Role::Other && twice) return false;
+    known.push_back(h);
+    names.insert(NameKey(name));
+  }
+  if (names.size() < 2) return false;
+  bool below = false;  // a list of one row has no header
+  for (++row; row != end; ++row) {
+    for (const std::string& cell : row->cells) {
+      if (names.count(NameKey(cell)) > 0) return false;
+    }
+    below = below || !IsBlankRow(row->cells);
+  }
+  return below;
+}
+
+std::string QuotedCells(const std::vector<std::string>& cells) {
+  std::string list;
+  for (const std::string& cell : cells) {
+    if (!TrimBlanks(cell).empty()) list += (list.empty() ? "" : ", ") + Quoted(cell);
+  }
+  return list;
+}
+
 }  // namespace
 
 void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNames>& declared,
-                  const LanguageChoice& languages, SourceList& out) {
+                  const LanguageChoice& languages, HeaderRow headerRow, SourceList& out) {
   auto row = std::find_if(rows.begin(), rows.end(), [](const CsvRow& r) { return !IsBlankRow(r.cells); });
   Columns columns = PLAIN_COLUMNS;
   std::size_t headerWidth = 0;
@@ -200,12 +261,24 @@ void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNam
     }
     if (header) TakeHeader(*header, 0, *declared, columns, out);
     headerWidth = header ? declared->size() : 0;
-  } else if (row != rows.end()) {
+  } else if (row != rows.end() && headerRow != HeaderRow::Entry) {
     header = ReadHeader(row->cells, languages, false);
     if (header) {
       if (!TakeHeader(*header, row->line, row->cells, columns, out)) return;
       headerWidth = row->cells.size();
       ++row;
+    } else if (headerRow == HeaderRow::Header) {
+      out.remarks.push_back({row->line, "Kopfzeile " + QuotedCells(row->cells) +
+                                            " übersprungen; die Spalten gelten als Wort, Antwort, Aufgabe"});
+      ++row;
+    } else if (LooksLikeNames(row, rows.end())) {
+      // Such a row may be a header or a first entry of single words
+      // ("Hund;dog"): it stays an entry, as it always was, but not silently.
+      out.remarks.push_back(
+          {row->line, QuotedCells(row->cells) +
+                          " könnte eine Kopfzeile mit unbekannten Spaltennamen sein und wird als Eintrag "
+                          "gelesen; ist sie eine Kopfzeile, überspringt import --kopfzeile sie, "
+                          "--keine-kopfzeile liest sie ohne diese Meldung als Eintrag"});
     }
   }
   if ((!header || header->languages.empty()) && (!languages.from.empty() || !languages.to.empty()))

@@ -21,6 +21,10 @@ using ColumnNames = std::vector<std::string>;
 // in their order, or as `languages` chooses, and the prompt that asks for
 // the answer's language. Unknown columns of a header are left out with a
 // remark. Without a header, the columns are word, answer and prompt.
+// A first row of one-word names that gives no field is an entry, with a
+// remark naming it. `headerRow` overrides the guess: Header skips the first
+// row as a header even when its names give no field (the columns are then
+// word, answer and prompt), Entry reads it as an entry whatever it names.
 // `declared`, when given, names the columns instead of a header row.
 void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNames>& declared,
-                  const LanguageChoice& languages, SourceList& out);
+                  const LanguageChoice& languages, HeaderRow headerRow, SourceList& out);

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CSV rows and cells, quoting after RFC 4180.
+// CSV rows and cells, quoting after RFC 4180, and CSV sources.
 #include "csv.h"
 
+#include "columns.h"
+#include "sourcetext.h"
+
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -80,17 +85,37 @@ CsvTable ParseCsv(std::string_view text, char separator, int firstLine, std::siz
 }
 
 char DetectCsvSeparator(std::string_view text) {
-  // How many rows it splits, then into how many cells in all.
-  const auto splits = [&](char separator) {
-    const CsvTable table = ParseCsv(text, separator, 1, ROWS_FOR_DETECTION);
-    std::pair<std::size_t, std::size_t> count{0, 0};
-    for (const CsvRow& row : table.rows) {
-      count.first += row.cells.size() > 1;
-      count.second += row.cells.size() - 1;
-    }
-    return count;
+  struct Split {
+    bool twoOrThree = true;  // every row that is not blank has two or three cells
+    std::size_t rows = 0;    // rows it splits
+    std::size_t cells = 0;   // cells past the first, in all
   };
-  return splits(',') > splits(';') ? ',' : ';';
+  const auto split = [&](char separator) {
+    const CsvTable table = ParseCsv(text, separator, 1, ROWS_FOR_DETECTION);
+    Split s;
+    for (const CsvRow& row : table.rows) {
+      const std::size_t n = row.cells.size();
+      if (n == 1 && row.cells[0].find_first_not_of(" \t") == std::string::npos) continue;
+      s.twoOrThree = s.twoOrThree && (n == 2 || n == 3);
+      s.rows += n > 1;
+      s.cells += n - 1;
+    }
+    return s;
+  };
+  // In the order preferred on a tie: commas are common inside texts,
+  // semicolons rare, tabs rarer still.
+  constexpr char CANDIDATES[] = {'\t', ';', ','};
+  Split splits[std::size(CANDIDATES)];
+  for (std::size_t k = 0; k < std::size(CANDIDATES); ++k) splits[k] = split(CANDIDATES[k]);
+  for (std::size_t k = 0; k < std::size(CANDIDATES); ++k) {
+    if (splits[k].twoOrThree && splits[k].rows > 0) return CANDIDATES[k];
+  }
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < std::size(CANDIDATES); ++k) {
+    const auto key = [&](std::size_t j) { return std::pair{splits[j].rows, splits[j].cells}; };
+    if (key(k) > key(best)) best = k;
+  }
+  return CANDIDATES[best];
 }
 
 bool CsvNeedsQuotes(std::string_view cell, char separator) {
@@ -116,5 +141,18 @@ std::string CsvLine(const std::vector<std::string>& cells, char separator) {
     out += '"';
   }
   out += "\r\n";
+  return out;
+}
+
+SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages, HeaderRow headerRow) {
+  SourceList out;
+  const SourceText text = DecodeSourceText(bytes);
+  if (!text.how.empty()) out.remarks.push_back({0, text.how});
+  const CsvTable table = ParseCsv(text.utf8, DetectCsvSeparator(text.utf8));
+  if (table.failure) {
+    out.failure = table.failure;
+    return out;
+  }
+  AddTableRows(table.rows, std::nullopt, languages, headerRow, out);
   return out;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CSV text: rows of cells with RFC 4180 quoting, and the separator a
-// spreadsheet chose.
+// CSV sources: rows of cells with RFC 4180 quoting, the separator a
+// spreadsheet chose, and the rows as entries.
 #pragma once
 
 #include "sourcelist.h"
@@ -30,9 +30,11 @@ struct CsvTable {
 CsvTable ParseCsv(std::string_view text, char separator, int firstLine = 1,
                   std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
-// Comma or semicolon: the one that splits more of the first rows as the
-// parser splits them, and on a tie into more cells; semicolon on a full
-// tie, since German spreadsheets write it and texts hold commas more often.
+// Tab, semicolon or comma, as the parser splits the first rows: the one
+// that gives every row two or three cells (word, answer and a prompt),
+// else the one that splits more rows, and on a tie into more cells. Of two
+// that do equally well, tab before semicolon before comma: German lists
+// write commas inside their words ("Hund, der, -e;dog").
 char DetectCsvSeparator(std::string_view text);
 
 // Whether a cell has to be quoted to be read back as it is.
@@ -40,3 +42,8 @@ bool CsvNeedsQuotes(std::string_view cell, char separator);
 
 // A row as CSV text with CR LF, each cell quoted where needed.
 std::string CsvLine(const std::vector<std::string>& cells, char separator);
+
+// A CSV source as entries. A header row is taken for what it names;
+// `languages` chooses among the languages a header names.
+SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages = {},
+                         HeaderRow headerRow = HeaderRow::Guess);

@@ -6,6 +6,7 @@
 #include "wordtable.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -24,15 +25,33 @@ std::string JoinLines(const std::string& text) {
   return out;
 }
 
+// The characters past ASCII that code page 850 holds, sorted; read from
+// the code page once.
+const std::vector<char32_t>& Cp850Characters() {
+  static const std::vector<char32_t> characters = [] {
+    std::string high;
+    for (int b = 0x80; b <= 0xFF; ++b) high += static_cast<char>(b);
+    std::vector<char32_t> codes;
+    ForEachCodePoint(ToUtf8(high, "CP850"), [&](char32_t c) {
+      codes.push_back(c);
+      return true;
+    });
+    std::sort(codes.begin(), codes.end());
+    return codes;
+  }();
+  return characters;
+}
+
 // The first character code page 850 cannot hold, or empty.
 std::string FirstUnencodable(std::string_view utf8) {
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t len = Utf8CharLength(utf8[i]);
-    const std::string c(utf8.substr(i, len));
-    if (!EncodeText(c, TextEncoding::Cp850)) return c;
-    i += len;
-  }
-  return "";
+  const std::vector<char32_t>& known = Cp850Characters();
+  std::string first;
+  ForEachCodePoint(utf8, [&](char32_t c) {
+    if (c < 0x80 || std::binary_search(known.begin(), known.end(), c)) return true;
+    AppendUtf8(first, c);
+    return false;
+  });
+  return first;
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ struct Document {
   std::vector<Note> losses;
 };
 
-std::string Utf8(QStringView s) { return s.toString().toStdString(); }
+// Texts are composed (NFC), as a typed answer is.
+std::string Utf8(QStringView s) {
+  return s.toString().normalized(QString::NormalizationForm_C).toStdString();
+}
 
 int Line(const QXmlStreamReader& r) { return static_cast<int>(r.lineNumber()); }
 
@@ -59,7 +62,7 @@ std::string ReadText(QXmlStreamReader& r, Document& doc) {
       default: break;
     }
   }
-  return text.toStdString();
+  return text.normalized(QString::NormalizationForm_C).toStdString();
 }
 
 void ReadInformation(QXmlStreamReader& r, Document& doc) {

@@ -44,5 +44,9 @@ struct LanguageChoice {
   std::string to;
 };
 
+// Whether the first row of a table is a header: as its names tell, or as
+// the user chose.
+enum class HeaderRow { Guess, Header, Entry };
+
 // "1 Eintrag", "12 Einträge".
 std::string EntriesText(std::size_t count);

@@ -75,10 +75,6 @@ class Fd {
 
 }  // namespace
 
-std::string EntriesText(std::size_t count) {
-  return count == 1 ? "1 Eintrag" : std::to_string(count) + " Einträge";
-}
-
 std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_view head) {
   const std::string extension = Extension(name);
   if (extension == "dta") return SourceFormat::WordFile;
@@ -89,14 +85,20 @@ std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_
   return std::nullopt;
 }
 
-SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages) {
+SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
+                      HeaderRow headerRow) {
+  SourceList list;
   switch (format) {
-    case SourceFormat::WordFile: return ReadWordFileSource(bytes);
-    case SourceFormat::Csv: return ReadCsvSource(bytes, languages);
-    case SourceFormat::Tab: return ReadTabSource(bytes, languages);
-    case SourceFormat::Kvtml: return ReadKvtmlSource(bytes, languages);
+    case SourceFormat::WordFile: list = ReadWordFileSource(bytes); break;
+    case SourceFormat::Csv: list = ReadCsvSource(bytes, languages, headerRow); break;
+    case SourceFormat::Tab: list = ReadTabSource(bytes, languages, headerRow); break;
+    case SourceFormat::Kvtml: list = ReadKvtmlSource(bytes, languages); break;
   }
-  return {};
+  const bool table = format == SourceFormat::Csv || format == SourceFormat::Tab;
+  if (headerRow != HeaderRow::Guess && !table)
+    list.remarks.insert(list.remarks.begin(),
+                        {0, "hat keine Kopfzeile; --kopfzeile und --keine-kopfzeile gelten hier nicht"});
+  return list;
 }
 
 FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
@@ -141,15 +143,4 @@ FileRead ReadOpenFile(int fd, std::size_t limit) {
   }
   result.bytes.resize(got);
   return result;
-}
-
-std::string ShellWord(const std::string& name) {
-  const bool plain = !name.empty() && name.find_first_not_of(
-                                          "abcdefghijklmnopqrstuvwxyz"
-                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+-") == std::string::npos;
-  // A name that starts like an option is given as a path.
-  if (plain) return name[0] == '-' ? "./" + name : name;
-  std::string quoted = "'";
-  for (const char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
 }

@@ -18,8 +18,10 @@ enum class SourceFormat { WordFile, Csv, Tab, Kvtml };
 // names are claimed by no reader. `head` is the file's start, or all of it.
 std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_view head);
 
-// The bytes of a file in the format as entries.
-SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages);
+// The bytes of a file in the format as entries. `headerRow` concerns the
+// first row of CSV and tab-separated text.
+SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
+                      HeaderRow headerRow = HeaderRow::Guess);
 
 // Sources larger than this are refused rather than read whole.
 constexpr std::size_t SOURCE_SIZE_LIMIT = 64 * 1024 * 1024;
@@ -35,7 +37,3 @@ FileRead ReadWholeFile(const std::string& path, std::size_t limit = SOURCE_SIZE_
 // The same for a file open for reading, from its start wherever its offset
 // stands.
 FileRead ReadOpenFile(int fd, std::size_t limit = SOURCE_SIZE_LIMIT);
-
-// A file's name as one word for a shell, for a command that names it: as
-// it is when it holds only letters, digits and a few signs, else quoted.
-std::string ShellWord(const std::string& name);

@@ -3,6 +3,7 @@
 #include "sourcetext.h"
 
 #include "textcodec.h"
+#include "utf8.h"
 
 namespace {
 
@@ -13,17 +14,6 @@ constexpr std::string_view UTF16BE_BOM = "\xFE\xFF";
 std::string_view WithoutUtf8Bom(std::string_view bytes) {
   if (bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM) bytes.remove_prefix(UTF8_BOM.size());
   return bytes;
-}
-
-// The next code point of valid UTF-8 at text[i], which moves past it.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(text[i]);
-  const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-  char32_t c = len == 1 ? b : b & (0x7F >> len);
-  for (std::size_t k = 1; k < len && i + k < text.size(); ++k)
-    c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-  i += len;
-  return c;
 }
 
 // Letters of the Latin alphabets, as far as either code page holds them.
@@ -48,8 +38,7 @@ constexpr std::u32string_view COMMON_LETTERS = U"äöüßÄÖÜéèêëàâáç�
 int LetterScore(std::string_view utf8) {
   int score = 0;
   char32_t previous = ' ';
-  for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t c = NextCodePoint(utf8, i);
+  ForEachCodePoint(utf8, [&](char32_t c) {
     if (c >= 0x80) {
       const bool misplaced = IsCapital(c) && IsLetter(previous) && !IsCapital(previous);
       if (!IsLetter(c) || misplaced)
@@ -58,7 +47,8 @@ int LetterScore(std::string_view utf8) {
         score += COMMON_LETTERS.find(c) != std::u32string_view::npos ? 2 : 1;
     }
     previous = c;
-  }
+    return true;
+  });
   return score;
 }
 
@@ -70,25 +60,29 @@ const char* CharsetName(EightBitEncoding encoding) {
 
 SourceText DecodeSourceText(std::string_view bytes) {
   bytes = WithoutUtf8Bom(bytes);
-  if (IsValidUtf8(bytes.data(), bytes.size())) return {std::string(bytes), ""};
+  if (IsValidUtf8(bytes.data(), bytes.size())) return {ComposedText(bytes), ""};
   if (bytes.substr(0, 2) == UTF16LE_BOM)
-    return {ToUtf8(bytes.substr(2), "UTF-16LE", 2), "als UTF-16 gelesen"};
+    return {ComposedText(ToUtf8(bytes.substr(2), "UTF-16LE", 2)), "als UTF-16 gelesen"};
   if (bytes.substr(0, 2) == UTF16BE_BOM)
-    return {ToUtf8(bytes.substr(2), "UTF-16BE", 2), "als UTF-16 gelesen"};
-  return {ToUtf8(bytes, "WINDOWS-1252"), "kein gültiges UTF-8, als Windows-1252 gelesen"};
+    return {ComposedText(ToUtf8(bytes.substr(2), "UTF-16BE", 2)), "als UTF-16 gelesen"};
+  const EightBitEncoding encoding = GuessEightBitEncoding(bytes, EightBitEncoding::Windows1252);
+  return {ComposedText(ToUtf8(bytes, CharsetName(encoding))),
+          encoding == EightBitEncoding::Cp850 ? "kein gültiges UTF-8, als Codepage 850 gelesen"
+                                              : "kein gültiges UTF-8, als Windows-1252 gelesen"};
 }
 
-EightBitEncoding GuessEightBitEncoding(std::string_view bytes) {
+EightBitEncoding GuessEightBitEncoding(std::string_view bytes, EightBitEncoding onTie) {
   const int cp850 = LetterScore(ToUtf8(bytes, CharsetName(EightBitEncoding::Cp850)));
   const int windows = LetterScore(ToUtf8(bytes, CharsetName(EightBitEncoding::Windows1252)));
+  if (cp850 == windows) return onTie;
   return windows > cp850 ? EightBitEncoding::Windows1252 : EightBitEncoding::Cp850;
 }
 
 SourceText DecodeWordFileText(std::string_view bytes) {
   bytes = WithoutUtf8Bom(bytes);
-  if (IsValidUtf8(bytes.data(), bytes.size())) return {std::string(bytes), ""};
+  if (IsValidUtf8(bytes.data(), bytes.size())) return {ComposedText(bytes), ""};
   const EightBitEncoding encoding = GuessEightBitEncoding(bytes);
-  return {ToUtf8(bytes, CharsetName(encoding)),
+  return {ComposedText(ToUtf8(bytes, CharsetName(encoding))),
           encoding == EightBitEncoding::Cp850
               ? "kein UTF-8, als Codepage 850 gelesen"
               : "kein UTF-8, sieht nach Windows-1252 aus und wird so gelesen"};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CSV and tab-separated sources, and flash-card text exports. The settings
+// Tab-separated sources and flash-card text exports. The settings
 // lines at the top of those may name the separator, say that fields hold
 // HTML, give column names, and name columns that hold tags, decks, note
 // types or ids, which are no fields of an entry.
@@ -85,7 +85,7 @@ void DropColumns(std::vector<std::string>& cells, const std::set<int, std::great
 
 }  // namespace
 
-SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages) {
+SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages, HeaderRow headerRow) {
   SourceList out;
   const SourceText text = DecodeSourceText(bytes);
   if (!text.how.empty()) out.remarks.push_back({0, text.how});
@@ -100,7 +100,8 @@ SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages
   for (CsvRow& row : table.rows) {
     DropColumns(row.cells, settings.metadataColumns);
     if (settings.html) {
-      for (std::string& cell : row.cells) cell = HtmlToText(cell);
+      // A character reference may give a bare combining mark.
+      for (std::string& cell : row.cells) cell = ComposedText(HtmlToText(cell));
     }
   }
   std::optional<ColumnNames> declared;
@@ -111,19 +112,6 @@ SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages
       declared = names.rows[0].cells;
     }
   }
-  AddTableRows(table.rows, declared, languages, out);
-  return out;
-}
-
-SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages) {
-  SourceList out;
-  const SourceText text = DecodeSourceText(bytes);
-  if (!text.how.empty()) out.remarks.push_back({0, text.how});
-  const CsvTable table = ParseCsv(text.utf8, DetectCsvSeparator(text.utf8));
-  if (table.failure) {
-    out.failure = table.failure;
-    return out;
-  }
-  AddTableRows(table.rows, std::nullopt, languages, out);
+  AddTableRows(table.rows, declared, languages, headerRow, out);
   return out;
 }

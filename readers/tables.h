@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CSV and tab-separated sources as entries, including the plain-text
-// exports of flash-card programs with their leading "#key:value" settings.
-// A header row is taken for what it names; `languages` chooses among the
-// languages a header names.
+// Tab-separated sources as entries, including the plain-text exports of
+// flash-card programs with their leading "#key:value" settings. A header
+// row is taken for what it names; `languages` chooses among the languages a
+// header names.
 #pragma once
 
 #include "sourcelist.h"
 
 #include <string_view>
 
-SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages = {});
-SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages = {});
+SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages = {},
+                         HeaderRow headerRow = HeaderRow::Guess);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text helpers shared by the readers.
+// Text helpers shared by the readers; case and composition through Qt Core.
 #include "utf8.h"
+
+#include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,30 +15,40 @@ bool IsAsciiBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string ToStd(const QString& s) {
+  const QByteArray bytes = s.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
-  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
   if (c < 0x80) {
     out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    return;
   }
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+  out += ToStd(QString::fromUcs4(&c, 1));
 }
 
-std::size_t Utf8CharLength(char lead) {
-  const auto b = static_cast<unsigned char>(lead);
-  return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+void ForEachCodePoint(std::string_view utf8, const std::function<bool(char32_t)>& each) {
+  const QString text = ToQString(utf8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (!each(c)) return;
+  }
 }
 
 std::string TrimBlanks(std::string_view text) {
@@ -60,26 +74,26 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text);
 }
 
+std::string ComposedText(std::string_view utf8) {
+  // Most lists are plain ASCII, which is composed as it is.
+  if (IsAscii(utf8)) return std::string(utf8);
+  return ToStd(ToQString(utf8).normalized(QString::NormalizationForm_C));
+}
+
 std::string Lowercase(std::string_view utf8) {
-  std::string out(utf8);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto b = static_cast<unsigned char>(out[i]);
-    if (b >= 'A' && b <= 'Z') {
-      out[i] = static_cast<char>(b + ('a' - 'A'));
-    } else if (b == 0xC3 && i + 1 < out.size()) {
-      // U+00C0..U+00DE are C3 80..C3 9E, their small forms 0x20 further;
-      // U+00D7 is the multiplication sign.
-      const auto next = static_cast<unsigned char>(out[i + 1]);
-      if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 0x20);
-      ++i;
+  if (IsAscii(utf8)) {
+    std::string out(utf8);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
     }
+    return out;
   }
-  return out;
+  return ToStd(ToQString(utf8).toCaseFolded());
 }
 
 std::string NameKey(std::string_view utf8) {
   std::string trimmed = TrimBlanks(utf8);
   std::string_view rest = trimmed;
   if (rest.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) rest.remove_prefix(BYTE_ORDER_MARK.size());
-  return Lowercase(TrimBlanks(rest));
+  return Lowercase(ComposedText(TrimBlanks(rest)));
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small text helpers the readers share: UTF-8 pieces, blanks and case.
+// Small text helpers the readers share: UTF-8 pieces, blanks, case and
+// composition.
 #pragma once
 
-#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,18 +11,25 @@
 // U+10FFFF become U+FFFD.
 void AppendUtf8(std::string& out, char32_t c);
 
-// The length of the character whose first byte is `lead` in valid UTF-8.
-std::size_t Utf8CharLength(char lead);
+// Calls `each` with the code points of the UTF-8 text in their order
+// (U+FFFD for a byte that is no UTF-8) until it returns false.
+void ForEachCodePoint(std::string_view utf8, const std::function<bool(char32_t)>& each);
 
 // The text without blanks (spaces, tabs, line breaks, no-break spaces) at
 // its start and end: an answer with a trailing blank could never be typed
 // right, and a prompt's leading blank is never seen.
 std::string TrimBlanks(std::string_view text);
 
-// The text with ASCII and Latin-1 capitals in lower case ("Lösung" and
-// "LÖSUNG" alike); other characters stay as they are.
+// The valid UTF-8 text with every accent given as a separate combining mark
+// composed with its letter where Unicode has one character for both
+// (Unicode NFC): a typed answer is always composed, and "e" followed by
+// U+0301 would never equal "é".
+std::string ComposedText(std::string_view utf8);
+
+// The UTF-8 text case-folded, in every script ("Lösung" and "LÖSUNG",
+// "Čeština" and "čeština" alike).
 std::string Lowercase(std::string_view utf8);
 
 // A name as cells, headers and settings give it, for comparing: trimmed,
-// without a byte order mark, in lower case.
+// without a byte order mark, composed and case-folded.
 std::string NameKey(std::string_view utf8);

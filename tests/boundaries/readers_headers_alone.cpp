@@ -7,6 +7,7 @@
 #include "htmltext.h"
 #include "kvtml.h"
 #include "languages.h"
+#include "shellword.h"
 #include "sourcelist.h"
 #include "sources.h"
 #include "sourcetext.h"

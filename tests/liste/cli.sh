@@ -82,6 +82,44 @@ expect 0 "$liste" import sprachen.csv -o s.dta
 printf '\303\234bersetze ins Englische:|Hund#dog\r\n' > want.dta
 same s.dta want.dta
 
+# Lists as German teachers write them: the names they give their columns,
+# commas inside words of a semicolon list, a DOS program's code page.
+printf 'Vokabel;Bedeutung\nHund, der, -e;dog\ngehen, ging, gegangen;to go\n' > vokabeln.csv
+expect 0 "$liste" import vokabeln.csv -o vok.dta
+printf '\303\234bersetze:|Hund, der, -e#dog\r\n\303\234bersetze:|gehen, ging, gegangen#to go\r\n' > want.dta
+same vok.dta want.dta
+printf 'M\204dchen;girl\nStra\341e;street\n' > dos.csv
+expect 0 "$liste" import dos.csv -o dos.dta
+has err '^dos\.csv: .*Codepage 850'
+printf '\303\234bersetze:|M\303\244dchen#girl\r\n\303\234bersetze:|Stra\303\237e#street\r\n' > want.dta
+same dos.dta want.dta
+
+# A first row of names no field has stays an entry, as the game reads it,
+# but is named with the choice; the options choose.
+printf 'Nomen;Plural\nHund;Hunde\n' > nomen.csv
+expect 0 "$liste" test nomen.csv
+has out '^nomen\.csv:1: „Nomen“, „Plural“ könnte eine Kopfzeile .*--kopfzeile.*--keine-kopfzeile'
+has out '^nomen\.csv: CSV-Liste, das Spiel lädt 2 Einträge'
+expect 0 "$liste" import nomen.csv -o n.dta
+has err '^nomen\.csv:1: „Nomen“, „Plural“ könnte eine Kopfzeile'
+printf '\303\234bersetze:|Nomen#Plural\r\n\303\234bersetze:|Hund#Hunde\r\n' > want.dta
+same n.dta want.dta
+expect 0 "$liste" import --keine-kopfzeile nomen.csv -o n.dta
+[ ! -s err ] || { echo "FAIL: --keine-kopfzeile still remarks:"; cat err; failures=$((failures + 1)); }
+same n.dta want.dta
+expect 0 "$liste" import --kopfzeile nomen.csv -o n.dta
+has err '^nomen\.csv:1: Kopfzeile „Nomen“, „Plural“ übersprungen'
+printf '\303\234bersetze:|Hund#Hunde\r\n' > want.dta
+same n.dta want.dta
+expect 2 "$liste" import --kopfzeile --keine-kopfzeile nomen.csv -o n.dta
+has err '^zebrolin-liste import: --kopfzeile und --keine-kopfzeile schließen einander aus'
+same n.dta want.dta
+expect 0 "$liste" import --kopfzeile z.dta -o z2.dta
+has err '^z\.dta: hat keine Kopfzeile; --kopfzeile und --keine-kopfzeile gelten hier nicht'
+expect 0 "$liste" import --help
+has out '^ +--kopfzeile '
+has out '^ +--keine-kopfzeile '
+
 # A word file written by hand with LF line ends in Windows-1252: `test`
 # names it and gives the command that repairs it, which then does.
 printf 'Tiere:|K\344se#cheese\nTiere:|M\374cke#midge\n' > hand.dta

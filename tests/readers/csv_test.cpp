@@ -2,7 +2,6 @@
 // CSV sources: the parser's quoting, the separator, the header, trimming
 // and the encodings spreadsheets write.
 #include "csv.h"
-#include "tables.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +106,20 @@ void ExpectEntries(const SourceList& list, const std::vector<Entry>& want) {
   }
 }
 
+TEST(CsvSeparatorTest, PrefersTheOneThatGivesEveryRowTwoOrThreeCells) {
+  // Catches German vocabulary with commas inside its words ("Hund, der,
+  // -e;dog") split at the commas, and a tab-separated list read as CSV of
+  // one column or at the commas in its texts.
+  EXPECT_EQ(DetectCsvSeparator("Hund, der, -e;dog\ngehen, ging, gegangen;to go\n"), ';');
+  EXPECT_EQ(DetectCsvSeparator("Hund, der\tdog\nKatze, die\tcat\n"), '\t');
+  EXPECT_EQ(DetectCsvSeparator("Hund\tdog, hound\n"), '\t');
+  EXPECT_EQ(DetectCsvSeparator("Hund,dog\n\nKatze,cat\n"), ',');
+  // Where none does, the one that splits more rows.
+  EXPECT_EQ(DetectCsvSeparator("a,b,c,d\ne,f,g,h\nx;y\n"), ',');
+  ExpectEntries(ReadCsvSource("Hund, der, -e;dog\ngehen, ging, gegangen;to go\n"),
+                {{1, "", "Hund, der, -e", "dog"}, {2, "", "gehen, ging, gegangen", "to go"}});
+}
+
 TEST(CsvSourceTest, WithoutHeaderColumnsAreWordAnswerPrompt) {
   // Catches columns taken in the wrong order or a first row lost as if it
   // were a header.
@@ -122,6 +135,7 @@ struct HeaderCase {
   std::string remark = {};   // a piece of a remark, or empty for none at all
   std::string failure = {};  // a piece of the failure, or empty for none
   LanguageChoice languages = {};
+  HeaderRow headerRow = HeaderRow::Guess;
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -172,6 +186,71 @@ std::vector<HeaderCase> HeaderCases() {
        "Englisch;English\nDeutsch;German\n",
        {{1, "", "Englisch", "English"}, {2, "", "Deutsch", "German"}}},
       {"NameBesideOtherText", "Lösung;solution\n", {{1, "", "Lösung", "solution"}}},
+      // The names German and English lists give their columns.
+      {"WortUebersetzung", "Wort;Übersetzung\nHund;dog\n", {{2, "", "Hund", "dog"}}},
+      {"VokabelBedeutung", "Vokabel;Bedeutung\nHund;dog\n", {{2, "", "Hund", "dog"}}},
+      {"BegriffErklaerungInCapitals", "BEGRIFF;ERKLÄRUNG\nHund;dog\n", {{2, "", "Hund", "dog"}}},
+      {"MutterspracheFirst",
+       "Muttersprache;Fremdsprache;Aufgabe\ndog;Hund;Sag:\n",
+       {{2, "Sag:", "Hund", "dog"}}},
+      {"AusdruckLoesung", "Ausdruck,Lösung\nHund,dog\n", {{2, "", "Hund", "dog"}}},
+      {"FremdwortErklaerung", "Fremdwort;Erklärung\nHund;dog\n", {{2, "", "Hund", "dog"}}},
+      {"EnglishVocabularyTranslation", "vocabulary,translation\nHund,dog\n", {{2, "", "Hund", "dog"}}},
+      {"LanguageBesideTranslation", "Deutsch;Übersetzung\nHund;dog\n", {{2, "", "Hund", "dog"}}},
+      // Case and composition of any script, not only Latin-1.
+      {"LanguagesInCapitalsOfAnyScript",
+       "DEUTSCH;ČEŠTINA\nHund;pes\n",
+       {{2, "", "Hund", "pes"}},
+       "Übersetze ins Tschechische:",
+       "Antwort auf Tschechisch"},
+      {"DecomposedUmlautInAName", "Wort;Lo\xCC\x88sung\nHund;dog\n", {{2, "", "Hund", "dog"}}},
+      // A first row of unknown one-word names: an entry, but never silently,
+      // unless the user chose.
+      {"UnknownNamesAreAnEntryWithARemark",
+       "Nomen;Plural\nHund;Hunde\n",
+       {{1, "", "Nomen", "Plural"}, {2, "", "Hund", "Hunde"}},
+       "",
+       "1: „Nomen“, „Plural“ könnte eine Kopfzeile"},
+      {"UnknownNamesChosenAsHeader",
+       "Nomen;Plural\nHund;Hunde\n",
+       {{2, "", "Hund", "Hunde"}},
+       "",
+       "1: Kopfzeile „Nomen“, „Plural“ übersprungen",
+       "",
+       {},
+       HeaderRow::Header},
+      {"UnknownNamesChosenAsEntry",
+       "Nomen;Plural\nHund;Hunde\n",
+       {{1, "", "Nomen", "Plural"}, {2, "", "Hund", "Hunde"}},
+       "",
+       "",
+       "",
+       {},
+       HeaderRow::Entry},
+      {"KnownNamesChosenAsEntry",
+       "Wort;Antwort\nHund;dog\n",
+       {{1, "", "Wort", "Antwort"}, {2, "", "Hund", "dog"}},
+       "",
+       "",
+       "",
+       {},
+       HeaderRow::Entry},
+      {"KnownNamesChosenAsHeader",
+       "Wort;Antwort\nHund;dog\n",
+       {{2, "", "Hund", "dog"}},
+       "",
+       "",
+       "",
+       {},
+       HeaderRow::Header},
+      // Rows that cannot be names: a name that comes again below, an entry's
+      // blanks or commas, a list of one row.
+      {"NameRepeatedBelow",
+       "Nomen;Plural\nPlural;Plurale\n",
+       {{1, "", "Nomen", "Plural"}, {2, "", "Plural", "Plurale"}}},
+      {"BlankInACell", "der Hund;dog\nKatze;cat\n", {{1, "", "der Hund", "dog"}, {2, "", "Katze", "cat"}}},
+      {"CommaInACell", "Hund, der;dog\nKatze;cat\n", {{1, "", "Hund, der", "dog"}, {2, "", "Katze", "cat"}}},
+      {"OneRowOnly", "Nomen;Plural\n", {{1, "", "Nomen", "Plural"}}},
   };
 }
 
@@ -183,7 +262,7 @@ TEST_P(CsvHeaderTest, NamesTheColumnsOrIsAnEntry) {
   // as prompts, a header's unknown columns reported as losses, and a first
   // entry taken for a header because a cell happens to be a name.
   const HeaderCase& c = GetParam();
-  const SourceList list = ReadCsvSource(c.text, c.languages);
+  const SourceList list = ReadCsvSource(c.text, c.languages, c.headerRow);
   if (!c.failure.empty()) {
     ASSERT_TRUE(list.failure);
     EXPECT_EQ(list.failure->line, 1);
@@ -228,12 +307,34 @@ TEST(CsvSourceTest, ExtraColumnsAreReportedOnce) {
 }
 
 TEST(CsvSourceTest, OtherEncodingsBecomeUtf8) {
-  // Catches umlauts of a Windows spreadsheet or of a UTF-16 export read as
-  // garbage, and a guess made without saying so.
-  const SourceList windows = ReadCsvSource("K\xE4se;cheese\n\x80;euro\n");
-  ExpectEntries(windows, {{1, "", "Käse", "cheese"}, {2, "", "€", "euro"}});
-  ASSERT_EQ(windows.remarks.size(), 1u);
-  EXPECT_NE(windows.remarks[0].text.find("Windows-1252"), std::string::npos);
+  // Catches umlauts of a Windows spreadsheet, of a DOS program's CSV or of
+  // a UTF-16 export read as garbage ("M„dchen", "Straáe"), and a guess
+  // made without saying so.
+  struct Case {
+    const char* bytes;
+    std::vector<Entry> entries;
+    const char* remark;
+  };
+  const Case cases[] = {
+      {"K\xE4se;cheese\nStra\xDF"
+       "e;street\n",
+       {{1, "", "Käse", "cheese"}, {2, "", "Straße", "street"}},
+       "Windows-1252"},
+      {"M\x84"
+       "dchen;girl\nStra\xE1"
+       "e;street\n",
+       {{1, "", "Mädchen", "girl"}, {2, "", "Straße", "street"}},
+       "Codepage 850"},
+      // Neither reads better: spreadsheets on German systems write Windows-1252.
+      {"5\xB0;five degrees\n", {{1, "", "5°", "five degrees"}}, "Windows-1252"},
+  };
+  for (const Case& c : cases) {
+    const SourceList list = ReadCsvSource(c.bytes);
+    ExpectEntries(list, c.entries);
+    ASSERT_FALSE(list.remarks.empty()) << c.bytes;
+    EXPECT_EQ(list.remarks[0].line, 0);
+    EXPECT_NE(list.remarks[0].text.find(c.remark), std::string::npos) << list.remarks[0].text;
+  }
 
   const std::string utf16(
       "\xFF\xFE"

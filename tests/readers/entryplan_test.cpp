@@ -45,6 +45,8 @@ std::vector<FieldCase> FieldCases() {
       {"LineBreakBecomesABlank", "a \r\n b\nc", Field::Prompt, utf8, "a b c", ""},
       {"Nul", std::string("a\0b", 3), Field::Word, utf8, "", "NUL"},
       {"MissingInCp850", "5 €", Field::Answer, cp850, "", "enthält „€“, das es in Codepage 850 nicht gibt"},
+      // Named is the first character missing, past others that are there.
+      {"MissingAfterUmlauts", "Grüße 😀 €", Field::Word, cp850, "", "enthält „😀“, das es in Codepage 850"},
       {"EuroIsFineInUtf8", "5 €", Field::Answer, utf8, "5 €", ""},
       {"LongUtf8CutBeforeACharacter", Rep("ä", 25), Field::Word, utf8, Rep("ä", 24), "", true},
       {"LongAnswerIsRefusedNotCut", Rep("ä", 20), Field::Answer, utf8, "", "Antwort ist 40 Bytes lang",

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Word files as people write them by hand, and which reader a source needs.
+// Word files as people write them by hand, which reader a source needs,
+// and the composed text every reader gives.
 #include "wordfilesource.h"
 #include "sources.h"
 
@@ -111,6 +112,37 @@ TEST(SourceFormatTest, ByExtensionAndForTextByContent) {
       {"ordner.csv/liste", "", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SourceFormatOf(c.name, c.head), c.format) << c.name << " " << c.head;
+}
+
+TEST(SourceTextTest, EveryReaderComposesAccents) {
+  // Catches a reader that keeps an accent as a separate combining mark
+  // ("cafe" and U+0301), as some programs and systems write it: a typed
+  // answer is composed and could never match.
+  const std::string decomposed = "cafe\xCC\x81";
+  struct Case {
+    SourceFormat format;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {SourceFormat::WordFile, "Sag:|" + decomposed + "#coffee\n"},
+      {SourceFormat::Csv, "Wort;Antwort\n" + decomposed + ";coffee\n"},
+      // A character reference may give the bare mark.
+      {SourceFormat::Tab, "#html:true\ncafe&#769;\tcoffee\n"},
+      {SourceFormat::Kvtml,
+       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers>"
+       "<identifier id=\"0\"><locale>fr</locale></identifier>"
+       "<identifier id=\"1\"><locale>en</locale></identifier></identifiers><entries><entry id=\"0\">"
+       "<translation id=\"0\"><text>" +
+           decomposed +
+           "</text></translation><translation id=\"1\"><text>coffee</text></translation>"
+           "</entry></entries></kvtml>"},
+  };
+  for (const Case& c : cases) {
+    const SourceList list = ReadSource(c.format, c.bytes, {});
+    ASSERT_FALSE(list.failure) << list.failure->text;
+    ASSERT_EQ(list.entries.size(), 1u) << c.bytes;
+    EXPECT_EQ(list.entries[0].word, "caf\xC3\xA9") << c.bytes;
+  }
 }
 
 }  // namespace
