@@ -96,9 +96,10 @@ void ReportLosses(HWND client, const TableSummary& summary) {
   WinMessageBox(HWND_DESKTOP, client, text.c_str(), "Laden", 0, MB_OK | MB_INFORMATION);
 }
 
-// A list of another program (KVTML, CSV, tab-separated text) straight into
-// the table, as `zebrolin-liste import` would write it but for the 4096
-// bytes, which limit the word file, not the table. A list that cannot be
+// A list of another program (KVTML, CSV, tab-separated text), or a word
+// file written by hand as .txt, straight into the table, as
+// `zebrolin-liste import` would write it but for the 4096 bytes, which
+// limit the word file, not the table. A list that cannot be
 // read leaves the words loaded before and the play command as they were.
 void ReadOtherList(HWND client, int fd, SourceFormat format) {
   const std::string name = BaseName(fileName);
@@ -158,15 +159,14 @@ void ReadChosenFile(HWND client, const std::string& openFailedText) {
     match.currentIndex = 0;
     return;
   }
-  // KVTML, CSV and tab-separated files are lists by their names alone, and
-  // are read whole; a .txt is one when its first bytes say so. A word file,
-  // or a file no reader claims, is read as it always was.
-  std::optional<SourceFormat> format = SourceFormatOf(fileName, {});
-  const bool listByName = format && *format != SourceFormat::WordFile;
-  const std::size_t n = listByName ? 0 : ReadUpTo(fd, buffer.data(), buffer.size());
-  if (!listByName) format = SourceFormatOf(fileName, std::string_view(buffer.data(), n));
-  if (format && *format != SourceFormat::WordFile) {
-    ReadOtherList(client, fd, *format);
+  // KVTML, CSV, tab-separated text and a .txt of records go to their
+  // readers and are read whole; a .dta, or a file no reader claims, is read
+  // as it always was. What a .txt holds its first bytes tell, as they tell
+  // `zebrolin-liste test`.
+  static_assert(READ_LIMIT >= FORMAT_HEAD_SIZE, "the bytes read decide what a file is");
+  const std::size_t n = ReadUpTo(fd, buffer.data(), buffer.size());
+  if (const auto reader = GameReaderOf(fileName, std::string_view(buffer.data(), n))) {
+    ReadOtherList(client, fd, *reader);
     ::close(fd);
     return;
   }

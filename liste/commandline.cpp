@@ -77,6 +77,8 @@ constexpr char IMPORT_HELP[] =
     "                                 KVTML oder den Sprachen einer Kopfzeile\n"
     "      --nach=SPRACHE             die Sprache der Antwort (Locale oder Name)\n"
     "      --cp850                    schreibt Codepage 850 statt UTF-8, für alte Rechner\n"
+    "      --teile=ANZAHL             erlaubt so viele Teile; ohne die Option schreibt\n"
+    "                                 import höchstens 20, braucht die Liste mehr, nichts\n"
     "  -h, --help                     zeigt diese Hilfe und endet\n"
     "\n"
     "Was sich nicht schreiben lässt („|“, „#“, Zeichen, die es in Codepage 850\n"
@@ -129,7 +131,8 @@ std::vector<Command> Commands() {
        IMPORT_HELP,
        {HelpOption(), OutputOption(), QCommandLineOption(QStringList{"aufgabe"}, "", "TEXT"),
         QCommandLineOption(QStringList{"von"}, "", "SPRACHE"),
-        QCommandLineOption(QStringList{"nach"}, "", "SPRACHE"), QCommandLineOption(QStringList{"cp850"})}},
+        QCommandLineOption(QStringList{"nach"}, "", "SPRACHE"), QCommandLineOption(QStringList{"cp850"}),
+        QCommandLineOption(QStringList{"teile"}, "", "ANZAHL")}},
       {"export", EXPORT_HELP, {HelpOption(), OutputOption()}},
   };
 }
@@ -235,6 +238,12 @@ int RunCommand(const Command& command, QStringList args, Streams io) {
   request.prompt = parser.value("aufgabe").toStdString();
   request.languages = {parser.value("von").toStdString(), parser.value("nach").toStdString()};
   request.cp850 = parser.isSet("cp850");
+  if (parser.isSet("teile")) {
+    bool number = false;
+    const qulonglong parts = parser.value("teile").toULongLong(&number);
+    if (!number || parts == 0) return UsageError(io, name, "--teile braucht eine Zahl ab 1");
+    request.maxParts = static_cast<std::size_t>(parts);
+  }
   if (files.empty()) return UsageError(io, name, "keine Quelle angegeben");
   if (output.empty()) return UsageError(io, name, "das Ziel fehlt: -o ZIEL.dta");
   if (parser.isSet("aufgabe") && request.prompt.empty())

@@ -71,26 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "#separator:tab\n#html:true\n#tags column:3\n<b>Stra&szlig;e</b>\tstreet\tverkehr\n", 1,
                  "Übersetze:|Straße#street"},
         ListCase{"SpreadsheetUnicodeText", "liste.txt",
-                 std::string("\xFF\xFEH\0u\0n\0d\0\t\0d\0o\0g\0\n\0", 20), 1, "Übersetze:|Hund#dog"}),
+                 std::string("\xFF\xFEH\0u\0n\0d\0\t\0d\0o\0g\0\n\0", 20), 1, "Übersetze:|Hund#dog"},
+        ListCase{"TxtWordFileWithLf", "meine-woerter.txt",
+                 "Übersetze:|der Hund#dog\nÜbersetze:|die Katze#cat\n", 2, "Übersetze:|der Hund#dog"},
+        ListCase{"TxtLinedUpWithTabs", "haus.txt",
+                 "Englisch:\t|das Haus\t#house\r\nEnglisch:\t|der Hund\t#dog\r\n", 2,
+                 "Englisch:|das Haus#house"},
+        ListCase{"TxtInCodePage850", "dos.txt",
+                 "Tiere:|K\x84se#cheese\rTiere:|M\x81"
+                 "cke#midge\r",
+                 2, "Tiere:|Käse#cheese"},
+        ListCase{"TxtInWindows1252", "win.txt",
+                 "Tiere:|K\xE4"
+                 "se#cheese\r\nTiere:|M\xFC"
+                 "cke#midge\r\n",
+                 2, "Tiere:|Käse#cheese"},
+        ListCase{"TxtPastTheWordFilesReadLimit", "lang.txt",
+                 [] {
+                   std::string bytes;
+                   for (int k = 0; k < 400; ++k)
+                     bytes += "Zahl:|" + std::to_string(k) + "#n" + std::to_string(k) + "\n";
+                   return bytes;
+                 }(),
+                 400, "Zahl:|0#n0"}),
     [](const testing::TestParamInfo<ListCase>& param) { return param.param.name; });
 
 class OtherListLoadTest : public AppFixture {};
-
-TEST_F(OtherListLoadTest, TxtOfRecordsStaysAWordFile) {
-  // Catches a word file saved as .txt taken for tab-separated text: it is
-  // read by the scan, which takes a lone LF as the game always did.
-  const std::string bytes = "p0|w0#a0\r\np1|w1#a1\np2|w2#a2\r\n";
-  Load(WriteTempFile("woerter.txt", bytes));
-  WordTable scanned;
-  EmptyWordTable(scanned);
-  ScanWordFile(scanned, bytes.data(), bytes.size());
-  ASSERT_EQ(wordTable.count, scanned.count);
-  for (int k = 0; k < scanned.count; ++k) {
-    const WordEntry& e = scanned.entries[k];
-    EXPECT_EQ(Entry(k), std::string(e.prompt) + "|" + e.word + "#" + e.answer);
-  }
-  EXPECT_EQ(Entry(0), "p0|w0#a0");
-}
 
 TEST_F(OtherListLoadTest, ALongListFillsTheTableAndOneBoxSaysWhatWasLeftOut) {
   // Catches the 4096 bytes of a word file applied to a list (it holds far
