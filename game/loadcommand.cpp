@@ -100,6 +100,10 @@ std::string NamedLosses(const ImportPlan& plan, std::size_t ready) {
     // An entry cut but past the table's end is left out, and counted so.
     if (!loss.kept || *loss.kept < ready) losses.push_back(&loss);
   }
+  // A reader's own losses come before those of the plan: the file's order
+  // is the lines'.
+  std::stable_sort(losses.begin(), losses.end(),
+                   [](const EntryLoss* a, const EntryLoss* b) { return a->line < b->line; });
   std::vector<std::pair<std::string, std::string>> lines;  // (why, names)
   for (std::size_t k = 0; k < losses.size() && k < NAMED_LOSSES; ++k) {
     auto line =

@@ -173,8 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
             "TenNamedThenCounted", "leer.csv", EmptyAnswers(13),
             "1 Eintrag ist bereit.\n13 Einträge wurden ausgelassen:\nohne Antwort: „w1“, „w2“, „w3“, „w4“, "
             "„w5“, „w6“, „w7“, „w8“, „w9“, „w10“\nund 3 weitere"},
-        BoxCase{"LineThatIsNoRecord", "woerter.txt", "Tiere:|Hund#dog\nnur ein Satz\nTiere:|Katze#cat\n",
-                "2 Einträge sind bereit.\n1 Eintrag wurde ausgelassen:\nkein Aufgabe|Wort#Antwort: Zeile 2"}),
+        BoxCase{"LinesInTheOrderOfTheFile", "woerter.txt",
+                "Tiere:|Hund#dog\nTiere:|Wal#" + std::string(30, 'w') + "\nnur ein Satz\nTiere:|Katze#cat\n",
+                "2 Einträge sind bereit.\n2 Einträge wurden ausgelassen:\nAntwort zu lang: „" +
+                    std::string(30, 'w') + "“\nkein Aufgabe|Wort#Antwort: Zeile 3"}),
     [](const testing::TestParamInfo<BoxCase>& param) { return param.param.name; });
 
 TEST_F(OtherListLoadTest, UmlautsTypedCountRight) {
