@@ -19,8 +19,8 @@ const PmProgram& ZebrolinProgram() {
     p.boxTexts =
         MessageBoxTexts{"OK", "Abbrechen", "~Ja", "~Nein", "~Wiederholen", "A~bbruch", "~Ignorieren"};
     p.allFilesFilter = "Alle Dateien (*)";
-    // The lists of other programs that the load command reads too.
-    p.otherFilesFilter = "Wortlisten anderer Programme (*.kvtml *.csv *.tsv *.txt)";
+    // Every list the load command reads: word files and other programs' lists.
+    p.programFilesFilter = "Wortlisten (*.dta *.kvtml *.csv *.tsv *.txt)";
     p.fileDialogPlace = ZEBROLIN_WORD_LISTS_DIR;
     p.resources = &ZebrolinResources();
     return p;

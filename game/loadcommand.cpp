@@ -10,12 +10,14 @@
 #include "practice.h"
 #include "shellword.h"
 #include "sources.h"
+#include "textcodec.h"
 #include "wordtable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -80,27 +82,75 @@ void EnablePlay() {
   WinSendMsg(gameContext.menu, MM_SETITEMATTR, MPFROM2SHORT(IDM_PLAY, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
 }
 
+// How many entries left out or cut a box names; past them it counts.
+constexpr std::size_t NAMED_LOSSES = 10;
+// How long a name in the box may be, in bytes, before it is shortened.
+constexpr std::size_t NAME_BYTES = 40;
+
+std::string ShortName(const EntryLoss& loss) {
+  if (loss.name.empty()) return "Zeile " + std::to_string(loss.line);
+  if (loss.name.size() <= NAME_BYTES) return "„" + loss.name + "“";
+  return "„" + CutUtf8(loss.name, NAME_BYTES) + "…“";
+}
+
+// The entries left out or cut, a line for each reason with the names it
+// applies to ("Antwort zu lang: „verstehen, verstand, verstanden“"), the
+// first NAMED_LOSSES in the order of the file, then how many more.
+std::string NamedLosses(const ImportPlan& plan, std::size_t ready) {
+  std::vector<const EntryLoss*> losses;
+  for (const EntryLoss& loss : plan.entryLosses) {
+    // An entry cut but past the table's end is left out, and counted so.
+    if (!loss.kept || *loss.kept < ready) losses.push_back(&loss);
+  }
+  // A reader's own losses come before those of the plan: the file's order
+  // is the lines'.
+  std::stable_sort(losses.begin(), losses.end(),
+                   [](const EntryLoss* a, const EntryLoss* b) { return a->line < b->line; });
+  std::vector<std::pair<std::string, std::string>> lines;  // (why, names)
+  for (std::size_t k = 0; k < losses.size() && k < NAMED_LOSSES; ++k) {
+    auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == losses[k]->why; });
+    if (line == lines.end())
+      lines.push_back({losses[k]->why, ShortName(*losses[k])});
+    else
+      line->second += ", " + ShortName(*losses[k]);
+  }
+  std::string text;
+  for (const auto& [why, names] : lines) text += "\n" + why + ": " + names;
+  if (losses.size() > NAMED_LOSSES)
+    text += "\nund " + std::to_string(losses.size() - NAMED_LOSSES) + " weitere";
+  return text;
+}
+
 // One box after a list that lost something on the way into the table: how
-// many entries are ready, how many were left out or cut, and where to look.
-void ReportLosses(HWND client, const TableSummary& summary) {
+// many entries are ready, which were left out or cut and why, and where to
+// look for the rest.
+void ReportLosses(HWND client, const ImportPlan& plan, const TableSummary& summary) {
   std::string text =
       summary.ready == 1 ? "1 Eintrag ist bereit." : EntriesText(summary.ready) + " sind bereit.";
+  const std::string named = NamedLosses(plan, summary.ready);
+  const char* end = named.empty() ? "." : ":";
   if (summary.leftOut > 0) {
     text +=
         "\n" + EntriesText(summary.leftOut) + (summary.leftOut == 1 ? " wurde" : " wurden") + " ausgelassen";
-    text += summary.cut > 0 ? ", " + std::to_string(summary.cut) + " gekürzt." : ".";
+    text += summary.cut > 0 ? ", " + std::to_string(summary.cut) + " gekürzt" + end : end;
   } else if (summary.cut > 0) {
-    text += "\n" + EntriesText(summary.cut) + (summary.cut == 1 ? " wurde" : " wurden") + " gekürzt.";
+    text += "\n" + EntriesText(summary.cut) + (summary.cut == 1 ? " wurde" : " wurden") + " gekürzt" + end;
   } else {
     text += "\nNicht alles aus der Datei wurde übernommen.";
   }
+  text += named;
+  if (plan.entries.size() > summary.ready)
+    text += "\nDas Spiel fasst " + std::to_string(WORD_TABLE_SIZE) + " Einträge; " +
+            std::to_string(plan.entries.size() - summary.ready) + " weitere der Datei fehlen.";
   text += "\n\nEinzelheiten zeigt der Befehl\nzebrolin-liste test " + ShellWord(fileName);
   WinMessageBox(HWND_DESKTOP, client, text.c_str(), "Laden", 0, MB_OK | MB_INFORMATION);
 }
 
-// A list of another program (KVTML, CSV, tab-separated text) straight into
-// the table, as `zebrolin-liste import` would write it but for the 4096
-// bytes, which limit the word file, not the table. A list that cannot be
+// A list of another program (KVTML, CSV, tab-separated text), or a word
+// file written by hand as .txt, straight into the table, as
+// `zebrolin-liste import` would write it but for the 4096 bytes, which
+// limit the word file, not the table. A list that cannot be
 // read leaves the words loaded before and the play command as they were.
 void ReadOtherList(HWND client, int fd, SourceFormat format) {
   const std::string name = BaseName(fileName);
@@ -137,7 +187,7 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
   EnablePlay();
   ForgetMissedEntries(client);
   match.currentIndex = 0;
-  if (summary.lost) ReportLosses(client, summary);
+  if (summary.lost) ReportLosses(client, plan, summary);
 }
 
 // Reads at most READ_LIMIT bytes of the file last chosen into the word table
@@ -161,15 +211,14 @@ void ReadChosenFile(HWND client, const std::string& openFailedText) {
     match.currentIndex = 0;
     return;
   }
-  // KVTML, CSV and tab-separated files are lists by their names alone, and
-  // are read whole; a .txt is one when its first bytes say so. A word file,
-  // or a file no reader claims, is read as it always was.
-  std::optional<SourceFormat> format = SourceFormatOf(fileName, {});
-  const bool listByName = format && *format != SourceFormat::WordFile;
-  const std::size_t n = listByName ? 0 : ReadUpTo(fd, buffer.data(), buffer.size());
-  if (!listByName) format = SourceFormatOf(fileName, std::string_view(buffer.data(), n));
-  if (format && *format != SourceFormat::WordFile) {
-    ReadOtherList(client, fd, *format);
+  // KVTML, CSV, tab-separated text and a .txt of records go to their
+  // readers and are read whole; a .dta, or a file no reader claims, is read
+  // as it always was. What a .txt holds its first bytes tell, as they tell
+  // `zebrolin-liste test`.
+  static_assert(READ_LIMIT >= FORMAT_HEAD_SIZE, "the bytes read decide what a file is");
+  const std::size_t n = ReadUpTo(fd, buffer.data(), buffer.size());
+  if (const auto reader = GameReaderOf(fileName, std::string_view(buffer.data(), n))) {
+    ReadOtherList(client, fd, *reader);
     ::close(fd);
     return;
   }

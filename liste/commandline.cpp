@@ -43,9 +43,9 @@ constexpr char TEST_HELP[] =
     "Einträge nach dem tausendsten, NUL-Bytes, eine Byte-Order-Markierung, leere\n"
     "Aufgaben, eine Datei in Windows-1252. Jede Stelle steht als „DATEI:ZEILE: …“\n"
     "da; wo ein import die Datei repariert, nennt test den Befehl dafür.\n"
-    "Listen anderer Programme (.kvtml, .csv, .tsv, Karteikarten-Text), die das\n"
-    "Spiel selbst lädt, beschreibt test so, wie das Spiel sie lädt: wie viele\n"
-    "Einträge es nimmt und was es auslässt oder kürzt.\n"
+    "Listen anderer Programme (.kvtml, .csv, .tsv, Karteikarten-Text) und .txt-\n"
+    "Wortdateien, die das Spiel selbst liest wie import, beschreibt test so, wie das\n"
+    "Spiel sie lädt: wie viele Einträge es nimmt und was es auslässt oder kürzt.\n"
     "\n"
     "Optionen:\n"
     "  -h, --help                     zeigt diese Hilfe und endet\n"
@@ -83,6 +83,8 @@ constexpr char IMPORT_HELP[] =
     "      --keine-kopfzeile          die erste Zeile ist ein Eintrag, auch wenn sie wie\n"
     "                                 eine Kopfzeile aussieht\n"
     "      --cp850                    schreibt Codepage 850 statt UTF-8, für alte Rechner\n"
+    "      --teile=ANZAHL             erlaubt so viele Teile; ohne die Option schreibt\n"
+    "                                 import höchstens 20, braucht die Liste mehr, nichts\n"
     "  -h, --help                     zeigt diese Hilfe und endet\n"
     "\n"
     "Was sich nicht schreiben lässt („|“, „#“, Zeichen, die es in Codepage 850\n"
@@ -136,7 +138,8 @@ std::vector<Command> Commands() {
        {HelpOption(), OutputOption(), QCommandLineOption(QStringList{"aufgabe"}, "", "TEXT"),
         QCommandLineOption(QStringList{"von"}, "", "SPRACHE"),
         QCommandLineOption(QStringList{"nach"}, "", "SPRACHE"), QCommandLineOption(QStringList{"kopfzeile"}),
-        QCommandLineOption(QStringList{"keine-kopfzeile"}), QCommandLineOption(QStringList{"cp850"})}},
+        QCommandLineOption(QStringList{"keine-kopfzeile"}), QCommandLineOption(QStringList{"cp850"}),
+        QCommandLineOption(QStringList{"teile"}, "", "ANZAHL")}},
       {"export", EXPORT_HELP, {HelpOption(), OutputOption()}},
   };
 }
@@ -246,6 +249,12 @@ int RunCommand(const Command& command, QStringList args, Streams io) {
     return UsageError(io, name, "--kopfzeile und --keine-kopfzeile schließen einander aus");
   if (parser.isSet("kopfzeile")) request.headerRow = HeaderRow::Header;
   if (parser.isSet("keine-kopfzeile")) request.headerRow = HeaderRow::Entry;
+  if (parser.isSet("teile")) {
+    bool number = false;
+    const qulonglong parts = parser.value("teile").toULongLong(&number);
+    if (!number || parts == 0) return UsageError(io, name, "--teile braucht eine Zahl ab 1");
+    request.maxParts = static_cast<std::size_t>(parts);
+  }
   if (files.empty()) return UsageError(io, name, "keine Quelle angegeben");
   if (output.empty()) return UsageError(io, name, "das Ziel fehlt: -o ZIEL.dta");
   if (parser.isSet("aufgabe") && request.prompt.empty())

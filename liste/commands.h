@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,14 @@ inline std::string Located(const std::string& file, int line, const std::string&
 
 int TestCommand(const std::vector<std::string>& files, Streams io);
 
+// For a spreadsheet's own file (.xlsx, .ods, …), which no reader reads: how
+// to save the sheet as CSV. None for other names.
+std::optional<std::string> SpreadsheetHint(const std::string& file);
+
+// How many word files an import writes unless the user allows more: a list
+// that needs more is likely not meant for the game at all.
+constexpr std::size_t DEFAULT_MAX_PARTS = 20;
+
 struct ImportRequest {
   std::vector<std::string> sources;
   std::string target;
@@ -38,6 +47,7 @@ struct ImportRequest {
   LanguageChoice languages;
   HeaderRow headerRow = HeaderRow::Guess;  // --kopfzeile, --keine-kopfzeile
   bool cp850 = false;
+  std::size_t maxParts = DEFAULT_MAX_PARTS;  // --teile
 };
 
 int ImportCommand(const ImportRequest& request, Streams io);

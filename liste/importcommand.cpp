@@ -11,7 +11,9 @@
 #include "wordtable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -27,7 +29,9 @@ bool ReadSources(const ImportRequest& request, std::vector<NamedSource>& sources
     }
     const auto format = SourceFormatOf(file, read.bytes);
     if (!format) {
-      io.err << Located(file, 0, "unbekanntes Format; gelesen werden .dta, .txt, .csv, .tsv und .kvtml")
+      io.err << Located(file, 0,
+                        SpreadsheetHint(file).value_or(
+                            "unbekanntes Format; gelesen werden .dta, .txt, .csv, .tsv und .kvtml"))
              << "\n";
       ok = false;
       continue;
@@ -91,6 +95,17 @@ std::vector<std::string> StaleParts(const std::string& target, std::size_t parts
 
 }  // namespace
 
+std::optional<std::string> SpreadsheetHint(const std::string& file) {
+  const std::size_t dot = file.rfind('.');
+  if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return std::nullopt;
+  std::string extension = file.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static const char* const SHEETS[] = {"xlsx", "xlsm", "xls", "ods", "fods", "numbers"};
+  if (std::find(std::begin(SHEETS), std::end(SHEETS), extension) == std::end(SHEETS)) return std::nullopt;
+  return "ist eine Tabelle einer Tabellenkalkulation, keine Wortliste; speichere das Blatt dort als CSV "
+         "(„Speichern unter“, Dateityp „CSV“), dann liest Zebrolin die CSV-Datei";
+}
+
 int ImportCommand(const ImportRequest& request, Streams io) {
   ImportOptions options;
   options.encoding = request.cp850 ? TextEncoding::Cp850 : TextEncoding::Utf8;
@@ -127,6 +142,16 @@ int ImportCommand(const ImportRequest& request, Streams io) {
   }
 
   const std::vector<WordFilePart> parts = PackWordFiles(plan.entries);
+  if (parts.size() > request.maxParts) {
+    io.err << Located(request.target, 0,
+                      EntriesText(plan.entries.size()) + " bräuchten " + std::to_string(parts.size()) +
+                          " Wortdateien zu " + std::to_string(READ_LIMIT) + " Bytes; mehr als " +
+                          std::to_string(request.maxParts) +
+                          " schreibt import nur mit --teile=" + std::to_string(parts.size()))
+           << "\n";
+    io.err << PROGRAM_NAME << ": nichts geschrieben\n";
+    return EXIT_NOT_DONE;
+  }
   std::vector<FileToWrite> files;
   for (std::size_t k = 0; k < parts.size(); ++k)
     files.push_back(

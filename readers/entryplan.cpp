@@ -2,6 +2,7 @@
 // Planning an import: sources to checked entries.
 #include "entryplan.h"
 
+#include "utf8.h"
 #include "wordtable.h"
 
 #include <algorithm>
@@ -29,13 +30,36 @@ FieldText SharedPrompt(const NamedSource& source, const ImportOptions& options, 
   return PrepareFieldText(PLAIN_PROMPT, Field::Prompt, options.encoding);
 }
 
+// A text as a list of entries shows it: on one line.
+std::string OneLine(std::string_view text) {
+  std::string line = TrimBlanks(text);
+  for (char& c : line) {
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+  }
+  return IsValidUtf8(line.data(), line.size()) ? line : std::string();
+}
+
+// What names an entry whose `field` was refused or cut: that field's text,
+// or, when it is empty, the entry's word or else its answer.
+std::string LossName(const SourceEntry& e, int field) {
+  const std::string* texts[] = {&e.prompt, &e.word, &e.answer};
+  std::string name = OneLine(*texts[field]);
+  if (name.empty()) name = OneLine(e.word);
+  if (name.empty()) name = OneLine(e.answer);
+  return name;
+}
+
 }  // namespace
 
 ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options) {
   ImportPlan plan;
   for (std::size_t s = 0; s < sources.size(); ++s) {
     const NamedSource& source = sources[s];
-    for (const Note& loss : source.list.losses) plan.losses.push_back({source.file, loss});
+    for (const Note& loss : source.list.losses) {
+      plan.losses.push_back({source.file, loss});
+      if (!loss.brief.empty())
+        plan.entryLosses.push_back({source.file, loss.line, loss.brief, "", std::nullopt});
+    }
     plan.skipped += source.list.skipped;
     const FieldText shared = SharedPrompt(source, options, plan);
     for (const SourceEntry& e : source.list.entries) {
@@ -56,9 +80,10 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
                {e.line, std::string(FieldName(names[k])) + ": Zeilenumbruch durch ein Leerzeichen ersetzt"}});
       }
       bool refused = false;
-      for (const FieldText* f : fields) {
-        if (f->refusal && !refused) {
-          Lose(plan, source.file, e.line, *f->refusal + "; Eintrag übersprungen");
+      for (int k = 0; k < 3; ++k) {
+        if (fields[k]->refusal && !refused) {
+          Lose(plan, source.file, e.line, *fields[k]->refusal + "; Eintrag übersprungen");
+          plan.entryLosses.push_back({source.file, e.line, fields[k]->brief, LossName(e, k), std::nullopt});
           refused = true;
         }
       }
@@ -66,9 +91,12 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
         ++plan.skipped;
         continue;
       }
-      for (const FieldText* f : fields) {
-        if (f->cut && (f != &planned.prompt || own)) {
-          Lose(plan, source.file, e.line, *f->cut);
+      for (int k = 0; k < 3; ++k) {
+        if (fields[k]->cut && (k > 0 || own)) {
+          Lose(plan, source.file, e.line, *fields[k]->cut);
+          if (!planned.cut)
+            plan.entryLosses.push_back(
+                {source.file, e.line, fields[k]->brief, LossName(e, k), plan.entries.size()});
           planned.cut = true;
         }
       }

@@ -6,6 +6,7 @@
 #include "fieldtext.h"
 #include "sourcelist.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ struct Finding {
   Note note;
 };
 
+// An entry left out or cut, as a short list names it: why, in a few
+// words, and the text it concerns, or else the entry's word or answer.
+struct EntryLoss {
+  std::string file;
+  int line = 0;
+  std::string why;   // "Antwort zu lang"
+  std::string name;  // UTF-8, on one line; empty when the entry has no text to show
+  // The entry's index in the plan when it was cut and is kept; left out,
+  // it has none.
+  std::optional<std::size_t> kept;
+};
+
 struct ImportPlan {
   std::vector<PlannedEntry> entries;
   // How many entries of the sources were left out, by their readers or
@@ -41,6 +54,9 @@ struct ImportPlan {
   std::vector<Finding> losses;    // skipped or cut: the import ends with 1
   std::vector<Finding> remarks;   // changed without loss, as a line break made a blank
   std::vector<Finding> failures;  // the import cannot be done: it ends with 2
+  // Every entry left out or cut that the losses speak of, in the order of
+  // the sources.
+  std::vector<EntryLoss> entryLosses;
 };
 
 // The prompt used when nothing better is known.

@@ -79,10 +79,12 @@ FieldText PrepareFieldText(std::string_view utf8, Field field, TextEncoding enco
   std::string text = TrimBlanks(utf8);
   if (!IsValidUtf8(text.data(), text.size())) {
     f.refusal = Refusal(field, "ist kein gültiges UTF-8");
+    f.brief = Refusal(field, "kein UTF-8");
     return f;
   }
   if (text.empty()) {
     f.refusal = Refusal(field, "ist leer");
+    f.brief = std::string("ohne ") + FieldName(field);
     return f;
   }
   constexpr std::string_view BREAKING("|#\r\n\0", 5);
@@ -96,11 +98,13 @@ FieldText PrepareFieldText(std::string_view utf8, Field field, TextEncoding enco
     const char c = text[bad];
     const std::string what = c == '\0' ? "ein NUL-Zeichen" : std::string("„") + c + "“";
     f.refusal = Refusal(field, "enthält " + what + ", das den Eintrag zerbräche");
+    f.brief = Refusal(field, "mit " + what);
     return f;
   }
   const auto encoded = EncodeText(text, encoding);
   if (!encoded) {
     f.refusal = Refusal(field, "enthält „" + FirstUnencodable(text) + "“, das es in Codepage 850 nicht gibt");
+    f.brief = Refusal(field, "nicht in Codepage 850");
     return f;
   }
   f.bytes = *encoded;
@@ -109,6 +113,7 @@ FieldText PrepareFieldText(std::string_view utf8, Field field, TextEncoding enco
     // Only the whole answer counts as right: a cut one could never be given.
     f.refusal = Refusal(field, "ist " + std::to_string(f.bytes.size()) + " Bytes lang, das Feld fasst " +
                                    std::to_string(limit) + ", und nur die ganze Antwort zählt als richtig");
+    f.brief = Refusal(field, "zu lang");
     return f;
   }
   if (f.bytes.size() > limit) {
@@ -117,6 +122,7 @@ FieldText PrepareFieldText(std::string_view utf8, Field field, TextEncoding enco
     while (!f.bytes.empty() && (f.bytes.back() == ' ' || f.bytes.back() == '\t')) f.bytes.pop_back();
     f.cut = std::string(FieldName(field)) + " ist " + std::to_string(was) + " Bytes lang, das Feld fasst " +
             std::to_string(limit) + ": gekürzt zu „" + DecodeText(f.bytes.c_str(), encoding) + "“";
+    f.brief = Refusal(field, "gekürzt");
   }
   // The text is valid UTF-8 and any cut keeps it so: it shows as itself.
   f.shown = encoding == TextEncoding::Utf8 ? f.bytes : DecodeText(f.bytes.c_str(), encoding);

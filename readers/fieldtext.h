@@ -27,6 +27,9 @@ struct FieldText {
   std::optional<std::string> refusal;
   // Set when the text was cut to fit: what was cut, and to what.
   std::optional<std::string> cut;
+  // The refusal or the cut in a few words, as a list of entries names it
+  // ("Antwort zu lang").
+  std::string brief;
   // Whether line breaks in the text became blanks.
   bool joined = false;
 };

@@ -208,7 +208,7 @@ void TakeOneLanguage(const Document& doc, const LanguageChoice& choice, SourceLi
   for (const RawEntry& e : doc.entries) {
     const auto t = e.byLanguage.find(doc.languages[0].id);
     if (t == e.byLanguage.end() || TrimBlanks(t->second.comment).empty()) {
-      out.losses.push_back({e.line, "Eintrag ohne Hinweis (<comment>) übersprungen"});
+      out.losses.push_back({e.line, "Eintrag ohne Hinweis (<comment>) übersprungen", "ohne Hinweis"});
       ++out.skipped;
       continue;
     }
@@ -239,7 +239,8 @@ void TakeTwoLanguages(const Document& doc, const LanguageChoice& choice, SourceL
     bool complete = true;
     for (const auto& [t, l] : {std::pair{word, &langs[from]}, std::pair{answer, &langs[to]}}) {
       if (complete && (t == e.byLanguage.end() || TrimBlanks(t->second.text).empty())) {
-        out.losses.push_back({e.line, "Eintrag ohne Text in " + Describe(*l) + " übersprungen"});
+        out.losses.push_back({e.line, "Eintrag ohne Text in " + Describe(*l) + " übersprungen",
+                              "ohne Text in " + Describe(*l)});
         ++out.skipped;
         complete = false;
       }

@@ -13,6 +13,9 @@
 struct Note {
   int line = 0;
   std::string text;
+  // For an entry left out: why, in a few words, as a list of entries
+  // names it ("ohne Antwort"); empty for any other note.
+  std::string brief = {};
 };
 
 struct SourceEntry {

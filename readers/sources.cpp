@@ -21,7 +21,8 @@ constexpr int LINES_FOR_DETECTION = 20;
 
 // Whether a .txt holds tab-separated text rather than word file records:
 // UTF-16 (as spreadsheets save "Unicode text"), a first line of settings
-// ("#separator:tab"), or more of its first lines with tabs than records.
+// ("#separator:tab"), or more of its first lines with tabs than records. A
+// record is one whatever else it holds: tabs may line up its fields.
 bool LooksLikeTabText(std::string_view head) {
   if (head.substr(0, 2) == "\xFF\xFE" || head.substr(0, 2) == "\xFE\xFF") return true;
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
@@ -35,10 +36,10 @@ bool LooksLikeTabText(std::string_view head) {
     if (TrimBlanks(line).empty()) continue;
     ++lines;
     const std::size_t bar = line.find('|');
-    if (line.find('\t') != std::string_view::npos)
-      ++tabs;
-    else if (bar != std::string_view::npos && line.find('#', bar + 1) != std::string_view::npos)
+    if (bar != std::string_view::npos && line.find('#', bar + 1) != std::string_view::npos)
       ++records;
+    else if (line.find('\t') != std::string_view::npos)
+      ++tabs;
   }
   return tabs > records;
 }
@@ -81,8 +82,14 @@ std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_
   if (extension == "csv") return SourceFormat::Csv;
   if (extension == "tsv") return SourceFormat::Tab;
   if (extension == "kvtml") return SourceFormat::Kvtml;
-  if (extension == "txt") return LooksLikeTabText(head) ? SourceFormat::Tab : SourceFormat::WordFile;
+  if (extension == "txt")
+    return LooksLikeTabText(head.substr(0, FORMAT_HEAD_SIZE)) ? SourceFormat::Tab : SourceFormat::WordFile;
   return std::nullopt;
+}
+
+std::optional<SourceFormat> GameReaderOf(const std::string& name, std::string_view head) {
+  if (Extension(name) == "dta") return std::nullopt;
+  return SourceFormatOf(name, head);
 }
 
 SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,

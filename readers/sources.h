@@ -12,11 +12,22 @@
 
 enum class SourceFormat { WordFile, Csv, Tab, Kvtml };
 
+// How many bytes of a .txt tell what it holds: the same for the game, which
+// reads no more to decide, and for the companion, which has read it whole.
+constexpr std::size_t FORMAT_HEAD_SIZE = 4096;
+
 // By the name's extension, in any case: .dta, .csv, .tsv, .kvtml. A .txt
 // is tab-separated text (a flash-card export among them) when its first
-// lines say so, by settings lines or tabs, and a word file otherwise. Other
-// names are claimed by no reader. `head` is the file's start, or all of it.
+// lines say so, by settings lines, or by tabs in more lines than hold a
+// record "prompt|word#answer", and a word file otherwise. Other names are
+// claimed by no reader. `head` is the file's start, or all of it: only its
+// first FORMAT_HEAD_SIZE bytes count.
 std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_view head);
+
+// The reader through which the game loads a file; none for a .dta and for
+// a name no reader claims, which the game reads with the word file scan.
+// The game and `zebrolin-liste test` both decide by this.
+std::optional<SourceFormat> GameReaderOf(const std::string& name, std::string_view head);
 
 // The bytes of a file in the format as entries. `headerRow` concerns the
 // first row of CSV and tab-separated text.

@@ -107,9 +107,10 @@ struct PmProgram {
   PCSZ translation = nullptr;  // Qt resource path of Qt's own texts, or null
   MessageBoxTexts boxTexts;
   PCSZ allFilesFilter = "All files (*)";  // the file dialog's catch-all filter
-  // A filter the file dialog offers after the pattern it is given and
-  // before the catch-all, as "Other lists (*.csv *.txt)"; null: none.
-  PCSZ otherFilesFilter = nullptr;
+  // The files the program opens, as "Lists (*.dta *.csv *.txt)": the file
+  // dialog offers this filter first and starts with it, before the pattern
+  // it is given and the catch-all; null: none.
+  PCSZ programFilesFilter = nullptr;
   // A folder of the program's own files to open: the file dialog offers it
   // in its side bar, and starts there when the current folder has no file
   // of the kind asked for. A relative path is taken from the folder of the

@@ -14,8 +14,10 @@
 
 namespace {
 
-// Remembered across dialogs, as the folder the user last chose a file in.
+// Remembered across dialogs: the folder the user last chose a file in, and
+// the filter last chosen.
 QString lastFolder;
+QString lastFilter;
 
 // The program's own folder of files to open, when it is there.
 QString ProgramPlace() {
@@ -25,14 +27,25 @@ QString ProgramPlace() {
   return place.isDir() ? place.canonicalFilePath() : QString();
 }
 
-bool HasFileLike(const QString& folder, const QString& pattern) {
-  const QStringList filters = pattern.isEmpty() ? QStringList() : QStringList{pattern};
-  return !QDir(folder).entryList(filters, QDir::Files).isEmpty();
+// The patterns of a filter: "Lists (*.dta *.csv)" gives *.dta and *.csv,
+// a bare "*.dta" itself.
+QStringList PatternsOf(const QString& filter) {
+  const qsizetype open = filter.lastIndexOf(u'(');
+  const qsizetype close = filter.lastIndexOf(u')');
+  const QString patterns = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+  return patterns.split(u' ', Qt::SkipEmptyParts);
+}
+
+bool HasFileLike(const QString& folder, const QStringList& patterns) {
+  return !QDir(folder).entryList(patterns, QDir::Files).isEmpty();
 }
 
 }  // namespace
 
-void ForgetLastFolder() { lastFolder.clear(); }
+void ForgetFileDialogChoices() {
+  lastFolder.clear();
+  lastFilter.clear();
+}
 
 HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   if (!fd) return NULLHANDLE;
@@ -43,12 +56,18 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   const QFileInfo givenInfo(given);
   QString folder = given.contains(u'/') ? givenInfo.path() : lastFolder;
   const QString pattern = given.contains(u'/') ? givenInfo.fileName() : given;
+  QStringList filters;
+  if (Program().programFilesFilter) filters << QString::fromUtf8(Program().programFilesFilter);
+  if (!pattern.isEmpty()) filters << pattern;
+  filters << QString::fromUtf8(Program().allFilesFilter);
+  // The filter the user chose last, while it is offered; else the first.
+  const QString filter = filters.contains(lastFilter) ? lastFilter : filters.front();
   const QString place = ProgramPlace();
   if (folder.isEmpty()) {
     // Where the program keeps its own files of this kind, unless the
     // current folder has some.
     folder = QDir::currentPath();
-    if (!place.isEmpty() && !HasFileLike(folder, pattern)) folder = place;
+    if (!place.isEmpty() && !HasFileLike(folder, PatternsOf(filter))) folder = place;
   }
 
   QFileDialog dialog(TopLevelOf(owner));
@@ -57,11 +76,8 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setWindowTitle(QString::fromUtf8(fd->pszTitle ? fd->pszTitle : ""));
   if (fd->pszOKButton) dialog.setLabelText(QFileDialog::Accept, MnemonicText(fd->pszOKButton));
-  QStringList filters;
-  if (!pattern.isEmpty()) filters << pattern;
-  if (Program().otherFilesFilter) filters << QString::fromUtf8(Program().otherFilesFilter);
-  filters << QString::fromUtf8(Program().allFilesFilter);
   dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filter);
   UseLocaleFileColumns(dialog, QLocale());
   dialog.setDirectory(folder);
   if (!place.isEmpty()) dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(place));
@@ -76,6 +92,8 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
     dialog.reject();
   };
   const int accepted = RunModal(&dialog, run, [&dialog] { return dialog.exec(); });
+  // Kept however the dialog ends: a user who cancels has still chosen.
+  lastFilter = dialog.selectedNameFilter();
 
   QString chosen;
   if (forced) {

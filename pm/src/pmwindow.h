@@ -138,7 +138,7 @@ void StopTimers(PmWindow* window);
 
 // What the layer remembers from one call to the next, forgotten as the
 // test seams put it back as it starts.
-void ForgetLastFolder();
+void ForgetFileDialogChoices();
 
 // Menu and accelerators of a frame.
 HWND CreateMenuWindow(HWND frame, const MenuTemplate& menu);

@@ -81,6 +81,6 @@ void PmProcessEvents() {
 void PmResetState() {
   WatchModals(nullptr);
   UseManualTimers(false);
-  ForgetLastFolder();
+  ForgetFileDialogChoices();
   ForgetKeptShapes();
 }

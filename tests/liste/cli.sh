@@ -132,6 +132,24 @@ printf 'Tiere:|K\303\244se#cheese\r\nTiere:|M\303\274cke#midge\r\n' > want.dta
 same hand.dta want.dta
 expect 0 "$liste" test hand.dta
 
+# A hand-written .txt whose records line up with tabs is a word file that
+# the game reads whole; a spreadsheet's file gets the way to a CSV file.
+printf 'Englisch:\t|das Haus\t#house\nEnglisch:\t|der Hund\t#dog\n' > haus.txt
+expect 0 "$liste" test haus.txt
+has out '^haus\.txt: von Hand geschriebene Wortdatei: das Spiel lädt 2 Einträge$'
+printf 'PK\003\004' > vokabeln.xlsx
+expect 2 "$liste" import vokabeln.xlsx -o vokabeln.dta
+has err '^vokabeln\.xlsx: .*als CSV'
+
+# A list that needs more than 20 parts is refused, nothing written, unless
+# the option allows it.
+for k in $(seq 3000); do printf 'das Wort Nummer %d,die Antwort %d\n' "$k" "$k"; done > riesig.csv
+expect 2 "$liste" import riesig.csv -o r.dta
+has err '^r\.dta: 3000 Einträge bräuchten 37 Wortdateien .* --teile=37$'
+[ -z "$(ls -A | grep -E '^r(-[0-9]+)?\.dta')" ] || { echo "FAIL: parts written:"; ls -A; failures=$((failures + 1)); }
+expect 0 "$liste" import --teile=37 riesig.csv -o r.dta
+[ -e r-37.dta ] || { echo "FAIL: r-37.dta missing"; failures=$((failures + 1)); }
+
 # A list of two parts whose second cannot be written leaves the parts of
 # an earlier import byte for byte: a folder in the way, a write-protected
 # file, a full disk (a file size limit, its signal ignored).

@@ -71,6 +71,8 @@ TEST_F(CommandLineTest, UsageErrorsEndWithTwoAndAPointerToHelp) {
       {"import", "--cp850=ja", "a.csv", "-o", "x.dta"},
       {"import", "--a=x", "a.csv", "-o", "x.dta"},
       {"import", "--aufgabe=", "a.csv", "-o", "x.dta"},
+      {"import", "--teile=0", "a.csv", "-o", "x.dta"},
+      {"import", "--teile=viele", "a.csv", "-o", "x.dta"},
       {"export"},
       {"export", "a.dta", "b.dta"},
   };
@@ -114,8 +116,7 @@ TEST_F(CommandLineTest, TestDescribesAListOfAnotherProgramAsTheGameLoadsIt) {
   EXPECT_EQ(r.status, EXIT_SOMETHING_LOST);
   EXPECT_NE(r.out.find(file + ":1: Kopfzeile: Wort auf Deutsch, Antwort auf Englisch\n"), std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find(file + ": CSV-Liste, das Spiel lädt 1000 Einträge (UTF-8)\n"), std::string::npos)
-      << r.out;
+  EXPECT_NE(r.out.find(file + ": CSV-Liste: das Spiel lädt 1000 Einträge\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(file + ":5: Antwort ist 35 Bytes lang"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(file + ":1003: das Spiel nimmt nur 1000 Einträge: dieser fehlt, ebenso 1 weitere"),
             std::string::npos)
@@ -123,7 +124,74 @@ TEST_F(CommandLineTest, TestDescribesAListOfAnotherProgramAsTheGameLoadsIt) {
 
   const Result clean = Liste({"test", Put("kurz.csv", "Hund,dog\n")});
   EXPECT_EQ(clean.status, EXIT_ALL_WELL);
-  EXPECT_EQ(clean.out, Path("kurz.csv") + ": CSV-Liste, das Spiel lädt 1 Eintrag (UTF-8)\n");
+  EXPECT_EQ(clean.out, Path("kurz.csv") + ": CSV-Liste: das Spiel lädt 1 Eintrag\n");
+
+  // How the file was read stands on a line of its own, after the count:
+  // never an encoding beside it that could be taken for the file's own.
+  const std::string cp1252 = Put("k.csv",
+                                 "Wort;Antwort\nK\xE4"
+                                 "se;cheese\n");
+  const Result read = Liste({"test", cp1252});
+  EXPECT_EQ(read.out.rfind(cp1252 + ": CSV-Liste: das Spiel lädt 1 Eintrag\n" + cp1252 + ": ", 0), 0u)
+      << read.out;
+  EXPECT_EQ(read.out.find("(UTF-8)"), std::string::npos) << read.out;
+}
+
+TEST_F(CommandLineTest, TestNamesOnlyARepairThatWorks) {
+  // Catches `test` recommending an import that then fails: of a name no
+  // reader claims, of a spreadsheet, or of a file without a single record;
+  // and a spreadsheet left without the way to a list.
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* says;  // a line `test` prints, or empty
+    bool importNamed;  // `test` names `import FILE -o FILE`
+  };
+  const std::vector<Case> cases = {
+      {"lf.dta", "Tiere:|Hund#dog\nTiere:|Katze#cat\n", "", true},
+      {"ohne.dta", "nur Text\nnoch mehr\n", "", false},
+      {"woerter.lst", "Tiere:|Hund#dog\n", "eine Kopie mit der Endung .dta repariert", false},
+      {"vokabeln.xlsx", std::string("PK\3\4\0\0\n", 7), "speichere das Blatt dort als CSV", false},
+      {"vokabeln.ODS", "PK\n", "speichere das Blatt dort als CSV", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string file = Put(c.file, c.bytes);
+    const Result r = Liste({"test", file});
+    EXPECT_EQ(r.status, EXIT_SOMETHING_LOST) << r.out << r.err;
+    if (*c.says) {
+      EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+    const std::string named = "reparieren mit: zebrolin-liste import " + file + " -o " + file + "\n";
+    EXPECT_EQ(r.out.find(named) != std::string::npos, c.importNamed) << r.out;
+    const Result import = Liste({"import", file, "-o", file});
+    EXPECT_EQ(import.status == EXIT_NOT_DONE, !c.importNamed) << import.err;
+  }
+  EXPECT_NE(Liste({"import", Put("x.xlsx", "PK"), "-o", Path("x.dta")}).err.find("als CSV"),
+            std::string::npos);
+}
+
+TEST_F(CommandLineTest, ImportRefusesThousandsOfPartsUnlessAllowed) {
+  // Catches a large list written silently as dozens of files into the
+  // folder, a refusal that writes some of them anyway or does not say how
+  // to allow it, and the option not allowing it.
+  std::string csv;
+  for (int k = 0; k < 3000; ++k)
+    csv += "das Wort Nummer " + std::to_string(k) + ",die Antwort " + std::to_string(k) + "\n";
+  const std::string source = Put("gross.csv", csv);
+  const std::string target = Path("z.dta");
+  const Result refused = Liste({"import", source, "-o", target});
+  EXPECT_EQ(refused.status, EXIT_NOT_DONE);
+  EXPECT_NE(refused.err.find(target + ": 3000 Einträge bräuchten 37 Wortdateien zu 4096 Bytes; mehr als 20 "
+                                      "schreibt import nur mit --teile=37\n"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(Exists(Path("z-1.dta")));
+  EXPECT_FALSE(Exists(target));
+  EXPECT_EQ(Liste({"import", "--teile=36", source, "-o", target}).status, EXIT_NOT_DONE);
+  const Result allowed = Liste({"import", "--teile=37", source, "-o", target});
+  EXPECT_EQ(allowed.status, EXIT_ALL_WELL) << allowed.err;
+  EXPECT_TRUE(Exists(Path("z-37.dta")));
 }
 
 TEST_F(CommandLineTest, ImportWritesCrLfRecordsReadBackByTheScan) {
@@ -211,7 +279,7 @@ TEST_F(CommandLineTest, ImportThatCannotBeDoneWritesNothing) {
             "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n<entry>\n</entries>\n")},
        "kaputt.kvtml:5: kein gültiges XML"},
       {{good, Path("fehlt.csv")}, "fehlt.csv: die Datei gibt es nicht"},
-      {{Put("liste.ods", "x")}, "liste.ods: unbekanntes Format"},
+      {{Put("liste.lst", "x")}, "liste.lst: unbekanntes Format"},
       {{"--aufgabe", "a|b", good}, "--aufgabe: Aufgabe enthält „|“"},
   };
   for (const Case& c : cases) {

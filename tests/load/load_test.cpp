@@ -324,7 +324,9 @@ TEST_F(LoadTest, LoadDuringAMatchKeepsScoresAndPositionAndRestartsTheEntries) {
 }
 
 TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
-  // Catches a dialog with Qt's default title or button, a lost "*.dta" filter, or untranslated texts.
+  // Catches a dialog with Qt's default title or button, a dialog that
+  // starts on "*.dta" and so hides the other lists, a lost "*.dta" filter,
+  // or untranslated texts.
   const std::string path = WriteTempFile("look.dta", THREE_ENTRIES);
   ModalScript script;
   script.Then([&path](ModalInfo& info) -> std::optional<ULONG> {
@@ -337,11 +339,11 @@ TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
     const QStringList filters = dialog->nameFilters();
     EXPECT_EQ(filters.size(), 3);
     if (filters.size() == 3) {
-      EXPECT_EQ(filters[0], QString("*.dta"));
-      EXPECT_EQ(filters[1], QString("Wortlisten anderer Programme (*.kvtml *.csv *.tsv *.txt)"));
-      EXPECT_TRUE(filters[2].endsWith("(*)")) << filters[2].toStdString();
+      EXPECT_EQ(filters[0], QString("Wortlisten (*.dta *.kvtml *.csv *.tsv *.txt)"));
+      EXPECT_EQ(filters[1], QString("*.dta"));
+      EXPECT_EQ(filters[2], QString("Alle Dateien (*)"));
     }
-    EXPECT_EQ(dialog->selectedNameFilter(), QString("*.dta"));
+    EXPECT_EQ(dialog->selectedNameFilter(), filters.value(0));
     EXPECT_EQ(dialog->labelText(QFileDialog::Reject).remove('&'), QString("Abbrechen"));
     EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QString("Suchen in:"));
     info.fileName = path;
@@ -350,6 +352,32 @@ TEST_F(LoadTest, FileDialogHasTheProgramsTitleButtonAndFilters) {
   Command(IDM_LOAD);
   EXPECT_TRUE(script.done());
   EXPECT_EQ(wordTable.count, 3);
+}
+
+TEST_F(LoadTest, FileDialogKeepsTheFilterChosenForTheNextLoad) {
+  // Catches a dialog that forgets the filter the user chose, also when
+  // the user cancelled, and goes back to its first each time.
+  const std::string path = WriteTempFile("filter.dta", THREE_ENTRIES);
+  std::vector<std::string> shown;
+  const auto choose = [&](const char* filter, ULONG result) {
+    return [&shown, &path, filter, result](ModalInfo& info) -> std::optional<ULONG> {
+      auto* dialog = qobject_cast<QFileDialog*>(info.widget);
+      if (!dialog) return DID_CANCEL;
+      shown.push_back(dialog->selectedNameFilter().toStdString());
+      if (*filter) dialog->selectNameFilter(QString::fromUtf8(filter));
+      info.fileName = path;
+      return result;
+    };
+  };
+  ModalScript script;
+  script.Then(choose("*.dta", DID_OK)).Then(choose("Alle Dateien (*)", DID_CANCEL)).Then(choose("", DID_OK));
+  Command(IDM_LOAD);
+  Command(IDM_LOAD);
+  Command(IDM_LOAD);
+  EXPECT_TRUE(script.done());
+  const std::vector<std::string> expected = {"Wortlisten (*.dta *.kvtml *.csv *.tsv *.txt)", "*.dta",
+                                             "Alle Dateien (*)"};
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(LoadTest, FileDialogWritesSizesAndDatesInGermanWhateverTheSystemLocale) {

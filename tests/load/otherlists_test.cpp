@@ -71,26 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "#separator:tab\n#html:true\n#tags column:3\n<b>Stra&szlig;e</b>\tstreet\tverkehr\n", 1,
                  "Übersetze:|Straße#street"},
         ListCase{"SpreadsheetUnicodeText", "liste.txt",
-                 std::string("\xFF\xFEH\0u\0n\0d\0\t\0d\0o\0g\0\n\0", 20), 1, "Übersetze:|Hund#dog"}),
+                 std::string("\xFF\xFEH\0u\0n\0d\0\t\0d\0o\0g\0\n\0", 20), 1, "Übersetze:|Hund#dog"},
+        ListCase{"TxtWordFileWithLf", "meine-woerter.txt",
+                 "Übersetze:|der Hund#dog\nÜbersetze:|die Katze#cat\n", 2, "Übersetze:|der Hund#dog"},
+        ListCase{"TxtLinedUpWithTabs", "haus.txt",
+                 "Englisch:\t|das Haus\t#house\r\nEnglisch:\t|der Hund\t#dog\r\n", 2,
+                 "Englisch:|das Haus#house"},
+        ListCase{"TxtInCodePage850", "dos.txt",
+                 "Tiere:|K\x84se#cheese\rTiere:|M\x81"
+                 "cke#midge\r",
+                 2, "Tiere:|Käse#cheese"},
+        ListCase{"TxtInWindows1252", "win.txt",
+                 "Tiere:|K\xE4"
+                 "se#cheese\r\nTiere:|M\xFC"
+                 "cke#midge\r\n",
+                 2, "Tiere:|Käse#cheese"},
+        ListCase{"TxtPastTheWordFilesReadLimit", "lang.txt",
+                 [] {
+                   std::string bytes;
+                   for (int k = 0; k < 400; ++k)
+                     bytes += "Zahl:|" + std::to_string(k) + "#n" + std::to_string(k) + "\n";
+                   return bytes;
+                 }(),
+                 400, "Zahl:|0#n0"}),
     [](const testing::TestParamInfo<ListCase>& param) { return param.param.name; });
 
 class OtherListLoadTest : public AppFixture {};
-
-TEST_F(OtherListLoadTest, TxtOfRecordsStaysAWordFile) {
-  // Catches a word file saved as .txt taken for tab-separated text: it is
-  // read by the scan, which takes a lone LF as the game always did.
-  const std::string bytes = "p0|w0#a0\r\np1|w1#a1\np2|w2#a2\r\n";
-  Load(WriteTempFile("woerter.txt", bytes));
-  WordTable scanned;
-  EmptyWordTable(scanned);
-  ScanWordFile(scanned, bytes.data(), bytes.size());
-  ASSERT_EQ(wordTable.count, scanned.count);
-  for (int k = 0; k < scanned.count; ++k) {
-    const WordEntry& e = scanned.entries[k];
-    EXPECT_EQ(Entry(k), std::string(e.prompt) + "|" + e.word + "#" + e.answer);
-  }
-  EXPECT_EQ(Entry(0), "p0|w0#a0");
-}
 
 TEST_F(OtherListLoadTest, ALongListFillsTheTableAndOneBoxSaysWhatWasLeftOut) {
   // Catches the 4096 bytes of a word file applied to a list (it holds far
@@ -111,14 +117,67 @@ TEST_F(OtherListLoadTest, ALongListFillsTheTableAndOneBoxSaysWhatWasLeftOut) {
   EXPECT_EQ(box.title, "Laden");
   EXPECT_EQ(box.style, MB_OK | MB_INFORMATION);
   EXPECT_EQ(box.text,
-            "1000 Einträge sind bereit.\n3 Einträge wurden ausgelassen, 1 gekürzt.\n\nEinzelheiten zeigt der "
-            "Befehl\nzebrolin-liste test " +
+            "1000 Einträge sind bereit.\n3 Einträge wurden ausgelassen, 1 gekürzt:\nAntwort zu lang: „" +
+                std::string(35, 'a') + "“\nWort gekürzt: „" + std::string(40, 'w') +
+                "…“\nDas Spiel fasst 1000 Einträge; 2 weitere der Datei fehlen.\n\nEinzelheiten zeigt "
+                "der Befehl\nzebrolin-liste test " +
                 path);
   EXPECT_EQ(wordTable.count, 1000);
   EXPECT_EQ(Entry(0), "Übersetze ins Englische:|Wort 0#word 0");
   EXPECT_EQ(Entry(1), "Übersetze ins Englische:|" + std::string(49, 'w') + "#word 2");
   EXPECT_EQ(Entry(999), "Übersetze ins Englische:|Wort 1000#word 1000");
 }
+
+struct BoxCase {
+  const char* name;
+  std::string file;
+  std::string bytes;
+  std::string text;  // the box's text before the pointer to `zebrolin-liste test`
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+class LossBoxTest : public AppFixture, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(LossBoxTest, NamesWhatWasLeftOutAndWhy) {
+  // Catches a box that only counts what it left out, names an entry by
+  // another text than the one at fault, mixes the reasons up, lists every
+  // entry of a long list, or does not say how many more there are.
+  const BoxCase& c = GetParam();
+  ModalScript script;
+  script.File(WriteTempFile(c.file, c.bytes)).Box();
+  Command(IDM_LOAD);
+  ASSERT_TRUE(script.done());
+  ASSERT_EQ(script.seen().size(), 2u);
+  const std::string& text = script.seen()[1].text;
+  EXPECT_EQ(text.substr(0, text.find("\n\nEinzelheiten")), c.text);
+}
+
+std::string EmptyAnswers(int n) {
+  std::string csv = "Wort;Antwort\n";
+  for (int k = 1; k <= n; ++k) csv += "w" + std::to_string(k) + ";\n";
+  return csv + "Hund;dog\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LossBoxTest,
+    testing::Values(
+        BoxCase{
+            "ReasonsInTheirOwnWords", "verben.csv",
+            "Wort;Antwort\nto understand;verstehen, verstand, verstanden\nHund;\n;dog\nKa|tze;cat\n"
+            "to go;gehen\nto swim;schwimmen, schwamm, geschwommen\n",
+            "1 Eintrag ist bereit.\n5 Einträge wurden ausgelassen:\nAntwort zu lang: „verstehen, verstand, "
+            "verstanden“, „schwimmen, schwamm, geschwommen“\nohne Antwort: „Hund“\nohne Wort: „dog“\n"
+            "Wort mit „|“: „Ka|tze“"},
+        BoxCase{
+            "TenNamedThenCounted", "leer.csv", EmptyAnswers(13),
+            "1 Eintrag ist bereit.\n13 Einträge wurden ausgelassen:\nohne Antwort: „w1“, „w2“, „w3“, „w4“, "
+            "„w5“, „w6“, „w7“, „w8“, „w9“, „w10“\nund 3 weitere"},
+        BoxCase{"LinesInTheOrderOfTheFile", "woerter.txt",
+                "Tiere:|Hund#dog\nTiere:|Wal#" + std::string(30, 'w') + "\nnur ein Satz\nTiere:|Katze#cat\n",
+                "2 Einträge sind bereit.\n2 Einträge wurden ausgelassen:\nAntwort zu lang: „" +
+                    std::string(30, 'w') + "“\nkein Aufgabe|Wort#Antwort: Zeile 3"}),
+    [](const testing::TestParamInfo<BoxCase>& param) { return param.param.name; });
 
 TEST_F(OtherListLoadTest, UmlautsTypedCountRight) {
   // Catches a list's UTF-8 answers compared with typed text in another

@@ -91,27 +91,44 @@ INSTANTIATE_TEST_SUITE_P(Files, HandWrittenTest, testing::ValuesIn(HandCases()),
 
 TEST(SourceFormatTest, ByExtensionAndForTextByContent) {
   // Catches a word file written as .txt read as tab-separated text (every
-  // line one cell, so no entry at all), a flash-card export read as a word
-  // file, or a name claimed that no reader can read.
+  // line one cell, so no entry at all), records lined up with tabs taken
+  // for tab-separated text, a flash-card export read as a word file, a
+  // name claimed that no reader can read, and a .dta not left to the
+  // game's own scan.
   struct Case {
     const char* name;
     std::string head;
-    std::optional<SourceFormat> format;
+    std::optional<SourceFormat> format;  // and the reader the game loads it with
+    std::optional<SourceFormat> game;
   };
   const std::vector<Case> cases = {
-      {"liste.DTA", "", SourceFormat::WordFile},
-      {"liste.csv", "", SourceFormat::Csv},
-      {"liste.tsv", "", SourceFormat::Tab},
-      {"tiere.kvtml", "", SourceFormat::Kvtml},
-      {"woerter.txt", "p|w#a\r\nq|v#b\r\n", SourceFormat::WordFile},
-      {"karten.txt", "#separator:tab\n#html:true\nHund\tdog\n", SourceFormat::Tab},
-      {"karten.txt", "Hund\tdog\nKatze\tcat\n", SourceFormat::Tab},
-      {"unicode.txt", "\xFF\xFEH\0", SourceFormat::Tab},
-      {"leer.txt", "", SourceFormat::WordFile},
-      {"liste.ods", "", std::nullopt},
-      {"ordner.csv/liste", "", std::nullopt},
+      {"liste.DTA", "", SourceFormat::WordFile, std::nullopt},
+      {"liste.csv", "", SourceFormat::Csv, SourceFormat::Csv},
+      {"liste.tsv", "", SourceFormat::Tab, SourceFormat::Tab},
+      {"tiere.kvtml", "", SourceFormat::Kvtml, SourceFormat::Kvtml},
+      {"woerter.txt", "p|w#a\r\nq|v#b\r\n", SourceFormat::WordFile, SourceFormat::WordFile},
+      {"ausgerichtet.txt", "Englisch:\t|das Haus\t#house\nEnglisch:\t|der Hund\t#dog\n",
+       SourceFormat::WordFile, SourceFormat::WordFile},
+      {"karten.txt", "#separator:tab\n#html:true\nHund\tdog\n", SourceFormat::Tab, SourceFormat::Tab},
+      {"karten.txt", "Hund\tdog\nKatze\tcat\n", SourceFormat::Tab, SourceFormat::Tab},
+      {"unicode.txt", "\xFF\xFEH\0", SourceFormat::Tab, SourceFormat::Tab},
+      {"leer.txt", "", SourceFormat::WordFile, SourceFormat::WordFile},
+      {"liste.ods", "", std::nullopt, std::nullopt},
+      {"ordner.csv/liste", "", std::nullopt, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(SourceFormatOf(c.name, c.head), c.format) << c.name << " " << c.head;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SourceFormatOf(c.name, c.head), c.format) << c.name << " " << c.head;
+    EXPECT_EQ(GameReaderOf(c.name, c.head), c.game) << c.name << " " << c.head;
+  }
+}
+
+TEST(SourceFormatTest, ATxtIsJudgedByItsFirstBytesHoweverMuchWasRead) {
+  // Catches the companion, which reads a file whole, deciding otherwise
+  // than the game, which decides from the bytes it reads first: here the
+  // '#' that would make line 2 a record lies past them.
+  const std::string bytes = "Hund\tdog\np|" + std::string(FORMAT_HEAD_SIZE, 'w') + "#a\n";
+  EXPECT_EQ(SourceFormatOf("liste.txt", bytes.substr(0, FORMAT_HEAD_SIZE)), SourceFormat::Tab);
+  EXPECT_EQ(SourceFormatOf("liste.txt", bytes), SourceFormat::Tab);
 }
 
 TEST(SourceTextTest, EveryReaderComposesAccents) {
