@@ -23,7 +23,9 @@
 //   the client as WM_DROPFILE once the drop has ended: mp1 points to its
 //   full name, NUL-terminated as the file system spells it, valid while the
 //   message is handled. Several files, anything but a local file, and
-//   drops while a modal box or dialog is open are refused as they come.
+//   drops while a modal box or dialog is open are refused as they come; a
+//   drop taken is refused all the same if one has opened by the time the
+//   client would hear of it.
 // - Frame flags: FCF_TITLEBAR, FCF_SYSMENU, FCF_MENU, FCF_SIZEBORDER (without
 //   it the frame keeps its size), FCF_MINBUTTON, FCF_MAXBUTTON, FCF_ICON,
 //   FCF_ACCELTABLE. Qt and the window manager anyway: FCF_BORDER,

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -47,8 +46,7 @@ std::unordered_map<std::string, WindowClass>& Classes() {
 // but a local file, and a drag that may not copy are refused, and so is
 // every drag while a modal box or dialog keeps the program's commands away.
 QString DroppedFile(const QDropEvent& e) {
-  if (QApplication::activeModalWidget() || !(e.possibleActions() & Qt::CopyAction) || !e.mimeData())
-    return QString();
+  if (AnyModalOpen() || !(e.possibleActions() & Qt::CopyAction) || !e.mimeData()) return QString();
   const QList<QUrl> urls = e.mimeData()->urls();
   return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
@@ -104,7 +102,9 @@ class FrameWidget : public QWidget {
   }
 
   // The client hears of the file once the drop has ended, so that the
-  // program that it came from is not kept waiting while a box is open.
+  // program that it came from is not kept waiting while a box is open. A
+  // box or dialog may have opened in between (a timer's, from the queue
+  // ahead of the file): the file is then refused as a drop onto it would be.
   void dropEvent(QDropEvent* e) override {
     const QByteArray name = QFile::encodeName(DroppedFile(*e));
     if (name.isEmpty()) {
@@ -114,7 +114,10 @@ class FrameWidget : public QWidget {
     e->setDropAction(Qt::CopyAction);
     e->accept();
     QMetaObject::invokeMethod(
-        this, [to = client, name] { WinSendMsg(to, WM_DROPFILE, MPFROMP(name.constData()), MPVOID); },
+        this,
+        [to = client, name] {
+          if (!AnyModalOpen()) WinSendMsg(to, WM_DROPFILE, MPFROMP(name.constData()), MPVOID);
+        },
         Qt::QueuedConnection);
   }
 

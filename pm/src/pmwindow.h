@@ -130,6 +130,9 @@ void WatchModals(ModalWatcher watcher);
 int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec);
 bool QuitTaken();
 void CancelAllModals();
+// Whether a modal box or dialog is open: from before it shows until its
+// caller has the answer, so also while a dismissed one ends its loop.
+bool AnyModalOpen();
 
 // Timers driven by hand deliver WM_TIMER only when told (PmFireTimer).
 void UseManualTimers(bool manual);
