@@ -239,6 +239,12 @@ HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);
 
 // ---- Windows ------------------------------------------------------------------------
+// A procedure may destroy its own window (or its frame) in any message; the
+// call that sent the message then ends early: WinCreateStdWindow returns no
+// frame and no client, WinSetWindowPos FALSE, WinDlgBox DID_ERROR. A box or
+// dialog whose owner is destroyed while it is open ends with MBID_ERROR,
+// DID_ERROR or, for the file dialog, DID_CANCEL. WM_DESTROY comes once:
+// destroying a window again from inside it does nothing more.
 BOOL WinRegisterClass(HAB hab, PCSZ className, PFNWP proc, ULONG classStyle, ULONG windowWords);
 HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ className, PCSZ title,
                         ULONG clientStyle, HMODULE resources, ULONG resourceId, HWND* client);

@@ -51,20 +51,22 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
     if (!place.isEmpty() && !HasFileLike(folder, pattern)) folder = place;
   }
 
-  QFileDialog dialog(TopLevelOf(owner));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setWindowTitle(QString::fromUtf8(fd->pszTitle ? fd->pszTitle : ""));
-  if (fd->pszOKButton) dialog.setLabelText(QFileDialog::Accept, MnemonicText(fd->pszOKButton));
+  // Qt deletes the dialog with its parent, whose window a procedure may
+  // destroy while the dialog is open.
+  const QPointer<QFileDialog> dialog = new QFileDialog(TopLevelOf(owner));
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setWindowTitle(QString::fromUtf8(fd->pszTitle ? fd->pszTitle : ""));
+  if (fd->pszOKButton) dialog->setLabelText(QFileDialog::Accept, MnemonicText(fd->pszOKButton));
   QStringList filters;
   if (!pattern.isEmpty()) filters << pattern;
   if (Program().otherFilesFilter) filters << QString::fromUtf8(Program().otherFilesFilter);
   filters << QString::fromUtf8(Program().allFilesFilter);
-  dialog.setNameFilters(filters);
-  UseLocaleFileColumns(dialog, QLocale());
-  dialog.setDirectory(folder);
-  if (!place.isEmpty()) dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(place));
+  dialog->setNameFilters(filters);
+  UseLocaleFileColumns(*dialog, QLocale());
+  dialog->setDirectory(folder);
+  if (!place.isEmpty()) dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(place));
 
   bool forced = false;
   ULONG forcedResult = DID_CANCEL;
@@ -73,16 +75,17 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   run.end = [&](ULONG result) {
     forced = true;
     forcedResult = result;
-    dialog.reject();
+    if (dialog) dialog->reject();
   };
-  const int accepted = RunModal(&dialog, run, [&dialog] { return dialog.exec(); });
+  const int accepted = RunModal(dialog, run, [dialog] { return dialog ? dialog->exec() : 0; });
 
   QString chosen;
   if (forced) {
     if (forcedResult == DID_OK) chosen = QString::fromStdString(run.fileName);
-  } else if (accepted == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    chosen = dialog.selectedFiles().front();
+  } else if (dialog && accepted == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+    chosen = dialog->selectedFiles().front();
   }
+  delete dialog.data();
   if (chosen.isEmpty() && !(forced && forcedResult == DID_OK)) return FILE_DIALOG_DONE;
 
   fd->lReturn = DID_OK;

@@ -32,7 +32,7 @@ class OwnedWidget : public QPointer<QWidget> {
     QPointer<QWidget>::operator=(widget);
     return *this;
   }
-  ~OwnedWidget() { delete data(); }
+  ~OwnedWidget();
 };
 
 // A running window timer: its Qt timer (0 when timers are driven by hand)
@@ -62,6 +62,7 @@ struct PmWindow : QObject {
   std::map<ULONG, WindowTimer> timers;  // by our timer id
   QPaintEvent* paintEvent = nullptr;    // set while a WM_PAINT is delivered
   std::optional<ULONG> dismissed;       // a dialog's result, once WinDismissDlg gave it
+  bool destroying = false;              // from WM_DESTROY on
   std::string accessibleName;           // as last given to WinSetAccessibleText
   std::string accessibleDescription;
 };
@@ -158,4 +159,6 @@ bool IsMenuItemEnabled(HWND menu, USHORT id);
 
 // Paint support for the client widget.
 void DeliverPaint(HWND hwnd, QPaintEvent* e);
+// Whether a WM_PAINT is being handled: Qt is drawing a window then.
+bool PaintUnderway();
 void ReleaseAllPresSpaces(QWidget* widget);
