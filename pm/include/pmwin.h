@@ -23,7 +23,9 @@
 //   the client as WM_DROPFILE once the drop has ended: mp1 points to its
 //   full name, NUL-terminated as the file system spells it, valid while the
 //   message is handled. Several files, anything but a local file, and
-//   drops while a modal box or dialog is open are refused as they come.
+//   drops while a modal box or dialog is open are refused as they come; a
+//   drop taken is refused all the same if one has opened by the time the
+//   client would hear of it.
 // - Frame flags: FCF_TITLEBAR, FCF_SYSMENU, FCF_MENU, FCF_SIZEBORDER (without
 //   it the frame keeps its size), FCF_MINBUTTON, FCF_MAXBUTTON, FCF_ICON,
 //   FCF_ACCELTABLE. Qt and the window manager anyway: FCF_BORDER,
@@ -237,6 +239,12 @@ HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);
 
 // ---- Windows ------------------------------------------------------------------------
+// A procedure may destroy its own window (or its frame) in any message; the
+// call that sent the message then ends early: WinCreateStdWindow returns no
+// frame and no client, WinSetWindowPos FALSE, WinDlgBox DID_ERROR. A box or
+// dialog whose owner is destroyed while it is open ends with MBID_ERROR,
+// DID_ERROR or, for the file dialog, DID_CANCEL. WM_DESTROY comes once:
+// destroying a window again from inside it does nothing more.
 BOOL WinRegisterClass(HAB hab, PCSZ className, PFNWP proc, ULONG classStyle, ULONG windowWords);
 HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ className, PCSZ title,
                         ULONG clientStyle, HMODULE resources, ULONG resourceId, HWND* client);

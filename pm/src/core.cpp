@@ -87,6 +87,16 @@ HWND RegisterWindow(std::unique_ptr<PmWindow> window) {
 
 PmWindow* Valid(HWND hwnd) { return Registry().Find(hwnd); }
 
+// A window destroyed by a paint procedure leaves Qt drawing its widget, or
+// one inside it: the widget goes once the loop has it back.
+OwnedWidget::~OwnedWidget() {
+  if (!data()) return;
+  if (PaintUnderway())
+    data()->deleteLater();
+  else
+    delete data();
+}
+
 void UnregisterWindow(HWND hwnd) { Registry().Remove(hwnd); }
 
 bool QuitTaken() { return quitTaken; }

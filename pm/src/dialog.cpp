@@ -279,15 +279,23 @@ ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dia
   const DialogTemplate* tmpl = FindTemplate(resources, dialogId);
   if (!tmpl || QuitTaken()) return DID_ERROR;
 
-  QWidget* firstTabStop = nullptr;
-  HWND hwnd = BuildDialog(*tmpl, owner, dialogProc, firstTabStop);
-  auto* dialog = static_cast<QDialog*>(WidgetOf(hwnd));
+  QWidget* tabStop = nullptr;
+  HWND hwnd = BuildDialog(*tmpl, owner, dialogProc, tabStop);
+  // The procedure may destroy the dialog in any message, or its owner and
+  // with it the dialog's widget: both are checked after each call.
+  const QPointer<QDialog> dialog = static_cast<QDialog*>(WidgetOf(hwnd));
+  const QPointer<QWidget> firstTabStop = tabStop;
 
   const MRESULT focusChanged =
       CallProc(Valid(hwnd), WM_INITDLG, MPFROMP(WindowOfWidget(firstTabStop)), MPFROMP(createParams));
+  const PmWindow* d = Valid(hwnd);
+  if (!d || !dialog) {
+    WinDestroyWindow(hwnd);
+    return DID_ERROR;
+  }
   if (!LONGFROMMR(focusChanged) && firstTabStop) firstTabStop->setFocus(Qt::TabFocusReason);
   // A dialog dismissed while it was being set up never shows.
-  if (const std::optional<ULONG> early = Valid(hwnd)->dismissed) {
+  if (const std::optional<ULONG> early = d->dismissed) {
     WinDestroyWindow(hwnd);
     return *early;
   }
@@ -295,11 +303,12 @@ ULONG WinDlgBox(HWND, HWND owner, PFNWP dialogProc, HMODULE resources, ULONG dia
   ModalRun run(ModalRun::Kind::Dialog);
   run.hwnd = hwnd;
   run.dialogId = dialogId;
-  QPointer<QDialog> guard = dialog;
   run.end = [hwnd](ULONG result) { WinDismissDlg(hwnd, result); };
-  const int result = RunModal(dialog, run, [guard] { return guard ? guard->exec() : int(DID_ERROR); });
+  const int result = RunModal(dialog, run, [dialog] { return dialog ? dialog->exec() : int(DID_ERROR); });
+  // A dialog that went while it ran, with its owner, gave no answer.
+  const bool gone = !dialog;
   WinDestroyWindow(hwnd);
-  return ULONG(result);
+  return gone ? DID_ERROR : ULONG(result);
 }
 
 BOOL WinDismissDlg(HWND hwnd, ULONG result) {

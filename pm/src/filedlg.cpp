@@ -70,17 +70,19 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
     if (!place.isEmpty() && !HasFileLike(folder, PatternsOf(filter))) folder = place;
   }
 
-  QFileDialog dialog(TopLevelOf(owner));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setWindowTitle(QString::fromUtf8(fd->pszTitle ? fd->pszTitle : ""));
-  if (fd->pszOKButton) dialog.setLabelText(QFileDialog::Accept, MnemonicText(fd->pszOKButton));
-  dialog.setNameFilters(filters);
-  dialog.selectNameFilter(filter);
-  UseLocaleFileColumns(dialog, QLocale());
-  dialog.setDirectory(folder);
-  if (!place.isEmpty()) dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(place));
+  // Qt deletes the dialog with its parent, whose window a procedure may
+  // destroy while the dialog is open.
+  const QPointer<QFileDialog> dialog = new QFileDialog(TopLevelOf(owner));
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setWindowTitle(QString::fromUtf8(fd->pszTitle ? fd->pszTitle : ""));
+  if (fd->pszOKButton) dialog->setLabelText(QFileDialog::Accept, MnemonicText(fd->pszOKButton));
+  dialog->setNameFilters(filters);
+  dialog->selectNameFilter(filter);
+  UseLocaleFileColumns(*dialog, QLocale());
+  dialog->setDirectory(folder);
+  if (!place.isEmpty()) dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(place));
 
   bool forced = false;
   ULONG forcedResult = DID_CANCEL;
@@ -89,18 +91,19 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   run.end = [&](ULONG result) {
     forced = true;
     forcedResult = result;
-    dialog.reject();
+    if (dialog) dialog->reject();
   };
-  const int accepted = RunModal(&dialog, run, [&dialog] { return dialog.exec(); });
+  const int accepted = RunModal(dialog, run, [dialog] { return dialog ? dialog->exec() : 0; });
   // Kept however the dialog ends: a user who cancels has still chosen.
-  lastFilter = dialog.selectedNameFilter();
+  if (dialog) lastFilter = dialog->selectedNameFilter();
 
   QString chosen;
   if (forced) {
     if (forcedResult == DID_OK) chosen = QString::fromStdString(run.fileName);
-  } else if (accepted == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    chosen = dialog.selectedFiles().front();
+  } else if (dialog && accepted == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+    chosen = dialog->selectedFiles().front();
   }
+  delete dialog.data();
   if (chosen.isEmpty() && !(forced && forcedResult == DID_OK)) return FILE_DIALOG_DONE;
 
   fd->lReturn = DID_OK;

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -47,8 +46,7 @@ std::unordered_map<std::string, WindowClass>& Classes() {
 // but a local file, and a drag that may not copy are refused, and so is
 // every drag while a modal box or dialog keeps the program's commands away.
 QString DroppedFile(const QDropEvent& e) {
-  if (QApplication::activeModalWidget() || !(e.possibleActions() & Qt::CopyAction) || !e.mimeData())
-    return QString();
+  if (AnyModalOpen() || !(e.possibleActions() & Qt::CopyAction) || !e.mimeData()) return QString();
   const QList<QUrl> urls = e.mimeData()->urls();
   return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
@@ -104,7 +102,9 @@ class FrameWidget : public QWidget {
   }
 
   // The client hears of the file once the drop has ended, so that the
-  // program that it came from is not kept waiting while a box is open.
+  // program that it came from is not kept waiting while a box is open. A
+  // box or dialog may have opened in between (a timer's, from the queue
+  // ahead of the file): the file is then refused as a drop onto it would be.
   void dropEvent(QDropEvent* e) override {
     const QByteArray name = QFile::encodeName(DroppedFile(*e));
     if (name.isEmpty()) {
@@ -114,7 +114,10 @@ class FrameWidget : public QWidget {
     e->setDropAction(Qt::CopyAction);
     e->accept();
     QMetaObject::invokeMethod(
-        this, [to = client, name] { WinSendMsg(to, WM_DROPFILE, MPFROMP(name.constData()), MPVOID); },
+        this,
+        [to = client, name] {
+          if (!AnyModalOpen()) WinSendMsg(to, WM_DROPFILE, MPFROMP(name.constData()), MPVOID);
+        },
         Qt::QueuedConnection);
   }
 
@@ -169,11 +172,16 @@ QSize ClientSizeForFrame(HWND frame, int cx, int cy) {
   return QSize(std::max(0, cx - chrome), std::max(0, height));
 }
 
+// A window already being destroyed is left to the call that destroys it: its
+// procedure, or a child's, may ask for it again in WM_DESTROY.
 void DestroyTree(HWND hwnd) {
   PmWindow* window = Valid(hwnd);
-  if (!window) return;
+  if (!window || window->destroying) return;
+  window->destroying = true;
   for (HWND child : std::vector<HWND>(window->children)) DestroyTree(child);
   WinSendMsg(hwnd, WM_DESTROY, MPVOID, MPVOID);
+  window = Valid(hwnd);
+  if (!window) return;
   StopTimers(window);
   if (PmWindow* parent = Valid(window->parent)) {
     auto& siblings = parent->children;
@@ -261,6 +269,11 @@ HWND WinCreateStdWindow(HWND, ULONG frameStyle, ULONG* createFlags, PCSZ classNa
 
   if (client) *client = clientHwnd;
   if (PmWindow* c = Valid(clientHwnd)) CallProc(c, WM_CREATE, MPVOID, MPVOID);
+  // A client may destroy its frame as it is created: then nothing was made.
+  if (!Valid(frame)) {
+    if (client) *client = NULLHANDLE;
+    return NULLHANDLE;
+  }
 
   // Shown once the message loop runs, after the program has placed it.
   if (frameStyle & WS_VISIBLE) {
@@ -283,6 +296,10 @@ BOOL WinSetWindowPos(HWND hwnd, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG fl
     if (PmWindow* c = Valid(WinWindowFromID(hwnd, FID_CLIENT))) {
       c->widget->setFixedSize(ClientSizeForFrame(hwnd, cx, cy));
       CallProc(c, WM_SIZE, MPVOID, MPFROM2SHORT(USHORT(c->widget->width()), USHORT(c->widget->height())));
+      // The client may have destroyed its frame in WM_SIZE.
+      window = Valid(hwnd);
+      if (!window || !window->widget) return FALSE;
+      w = window->widget;
     }
     w->adjustSize();
   } else if (flags & SWP_SIZE) {
@@ -320,8 +337,10 @@ HWND WinQueryWindow(HWND hwnd, LONG relation) {
 HWND WinWindowFromID(HWND parent, ULONG id) {
   PmWindow* window = Valid(parent);
   if (!window) return NULLHANDLE;
-  for (HWND child : window->children)
-    if (Valid(child)->id == id) return child;
+  for (HWND child : window->children) {
+    const PmWindow* c = Valid(child);
+    if (c && c->id == id) return child;
+  }
   return NULLHANDLE;
 }
 

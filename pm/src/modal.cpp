@@ -3,6 +3,7 @@
 // cancelling them all when the program ends.
 #include "pmwindow.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <vector>
@@ -29,6 +30,8 @@ int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec) {
   openModals.pop_back();
   return result;
 }
+
+bool AnyModalOpen() { return !openModals.empty() || QApplication::activeModalWidget(); }
 
 void CancelAllModals() {
   for (auto it = openModals.rbegin(); it != openModals.rend(); ++it) (*it)->end(DID_CANCEL);

@@ -52,32 +52,36 @@ QMessageBox::Icon IconOf(ULONG style) {
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style) {
   if (QuitTaken()) return MBID_ERROR;
   // A box asked for while a dialog runs (help from within it) stands on
-  // top of that dialog, not behind it.
+  // top of that dialog, not behind it. Qt deletes the box with its parent,
+  // whose window a procedure may destroy while the box is open.
   QWidget* modal = QApplication::activeModalWidget();
-  QMessageBox box(modal ? modal : TopLevelOf(owner));
-  box.setWindowTitle(QString::fromUtf8(title ? title : ""));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromUtf8(text ? text : ""));
-  box.setIcon(IconOf(style));
+  const QPointer<QMessageBox> box = new QMessageBox(modal ? modal : TopLevelOf(owner));
+  box->setWindowTitle(QString::fromUtf8(title ? title : ""));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(QString::fromUtf8(text ? text : ""));
+  box->setIcon(IconOf(style));
 
   std::vector<std::pair<QPushButton*, ULONG>> buttons;
   for (const BoxButton& b : ButtonsOf(style)) {
-    QPushButton* button = box.addButton(MnemonicText(b.text), b.role);
+    QPushButton* button = box->addButton(MnemonicText(b.text), b.role);
     button->setAccessibleName(MnemonicText(b.text).remove(u'&'));
     buttons.emplace_back(button, b.id);
   }
-  box.setDefaultButton(buttons.front().first);
+  box->setDefaultButton(buttons.front().first);
 
   ULONG forced = 0;
   ModalRun run(ModalRun::Kind::MessageBox);
   run.style = style;
-  run.end = [&box, &forced](ULONG result) {
+  run.end = [box, &forced](ULONG result) {
     forced = result;
-    box.done(0);
+    if (box) box->done(0);
   };
-  RunModal(&box, run, [&box] { return box.exec(); });
-  if (forced) return forced;
-  for (const auto& [button, id] : buttons)
-    if (box.clickedButton() == button) return id;
-  return MBID_ERROR;
+  RunModal(box, run, [box] { return box ? box->exec() : 0; });
+  ULONG result = forced ? forced : MBID_ERROR;
+  if (!forced && box) {
+    for (const auto& [button, id] : buttons)
+      if (box->clickedButton() == button) result = id;
+  }
+  delete box.data();
+  return result;
 }

@@ -9,6 +9,8 @@
 
 namespace {
 
+int paintsUnderway = 0;
+
 HandleTable<PmPresSpace, HPS>& PresSpaces() {
   static HandleTable<PmPresSpace, HPS> spaces;
   return spaces;
@@ -45,13 +47,19 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* rect, BOOL) {
   return TRUE;
 }
 
+bool PaintUnderway() { return paintsUnderway > 0; }
+
 void DeliverPaint(HWND hwnd, QPaintEvent* e) {
   PmWindow* window = Valid(hwnd);
   if (!window) return;
+  // The procedure may destroy its window; its widget outlives the paint.
+  QWidget* widget = window->widget;
   window->paintEvent = e;
+  ++paintsUnderway;
   CallProc(window, WM_PAINT, MPVOID, MPVOID);
-  window->paintEvent = nullptr;
-  ReleaseAllPresSpaces(window->widget);
+  --paintsUnderway;
+  if (PmWindow* still = Valid(hwnd)) still->paintEvent = nullptr;
+  ReleaseAllPresSpaces(widget);
 }
 
 void ReleaseAllPresSpaces(QWidget* widget) {

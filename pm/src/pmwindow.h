@@ -32,7 +32,7 @@ class OwnedWidget : public QPointer<QWidget> {
     QPointer<QWidget>::operator=(widget);
     return *this;
   }
-  ~OwnedWidget() { delete data(); }
+  ~OwnedWidget();
 };
 
 // A running window timer: its Qt timer (0 when timers are driven by hand)
@@ -62,6 +62,7 @@ struct PmWindow : QObject {
   std::map<ULONG, WindowTimer> timers;  // by our timer id
   QPaintEvent* paintEvent = nullptr;    // set while a WM_PAINT is delivered
   std::optional<ULONG> dismissed;       // a dialog's result, once WinDismissDlg gave it
+  bool destroying = false;              // from WM_DESTROY on
   std::string accessibleName;           // as last given to WinSetAccessibleText
   std::string accessibleDescription;
 };
@@ -130,6 +131,9 @@ void WatchModals(ModalWatcher watcher);
 int RunModal(QWidget* modal, ModalRun& run, const std::function<int()>& exec);
 bool QuitTaken();
 void CancelAllModals();
+// Whether a modal box or dialog is open: from before it shows until its
+// caller has the answer, so also while a dismissed one ends its loop.
+bool AnyModalOpen();
 
 // Timers driven by hand deliver WM_TIMER only when told (PmFireTimer).
 void UseManualTimers(bool manual);
@@ -155,4 +159,6 @@ bool IsMenuItemEnabled(HWND menu, USHORT id);
 
 // Paint support for the client widget.
 void DeliverPaint(HWND hwnd, QPaintEvent* e);
+// Whether a WM_PAINT is being handled: Qt is drawing a window then.
+bool PaintUnderway();
 void ReleaseAllPresSpaces(QWidget* widget);

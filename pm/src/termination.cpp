@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -43,10 +44,18 @@ void CloseFrames() {
   char c;
   while (::read(signalPipe[0], &c, 1) > 0) {
   }
-  bool closed = false;
+  // Closing one frame runs the program's procedures, which may destroy
+  // the others: each is looked up again before it is closed.
+  std::vector<HWND> frames;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    const PmWindow* window = Valid(WindowOfWidget(w));
-    if (window && window->kind == PmWindow::Kind::Frame && w->isVisible()) {
+    const HWND hwnd = WindowOfWidget(w);
+    const PmWindow* window = Valid(hwnd);
+    if (window && window->kind == PmWindow::Kind::Frame) frames.push_back(hwnd);
+  }
+  bool closed = false;
+  for (HWND hwnd : frames) {
+    QWidget* w = WidgetOf(hwnd);
+    if (w && w->isVisible()) {
       w->close();
       closed = true;
     }

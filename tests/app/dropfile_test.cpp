@@ -70,4 +70,29 @@ TEST_F(DropFileTest, ADroppedFileThatCannotBeReadShowsAnErrorAndKeepsTheWords) {
   EXPECT_TRUE(PlayEnabled());
 }
 
+TEST_F(DropFileTest, ADropMadeJustBeforeAQuestionOpensLoadsNothing) {
+  // Catches a drop queued before the turn's end opened a question and then
+  // loaded under it, so that the answer is weighed against another list.
+  const std::string SAME_ANSWER = "p0|w0#a\r\np1|w1#a\r\np2|w2#a\r\n";
+  Load(WriteTempFile("drei.dta", SAME_ANSWER));
+  ModalScript script;
+  script.Answer("a");
+  Command(IDM_PLAY);
+  ASSERT_TRUE(script.done());
+  ASSERT_TRUE(TimersRunning());
+
+  QWidget* field = PmWidget(client);
+  const QPoint at = field->mapTo(PmWidget(frame), field->rect().center());
+  const std::string other = WriteTempFile("andere.dta", "q|v#b\r\n");
+  EXPECT_TRUE(DragAndDrop(PmWidget(frame), at, {QUrl::fromLocalFile(QString::fromStdString(other))}).dropped);
+  script.Answer("a");
+  Tick(5);
+  PmProcessEvents();
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(script.unexpected(), 0);
+  EXPECT_EQ(wordTable.count, 3);
+  EXPECT_STREQ(wordTable.entries[0].answer, "a");
+  EXPECT_STREQ(wordTable.entries[2].prompt, "p2");
+}
+
 }  // namespace

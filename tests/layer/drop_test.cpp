@@ -140,4 +140,38 @@ TEST_F(DropTest, NoDropWhileAModalDialogIsOpen) {
   EXPECT_TRUE(dropped.empty());
 }
 
+TEST_F(DropTest, ADropDeliveredWhileADialogIsOpenIsRefusedThen) {
+  // Catches a drop made before a dialog opened and handed to the client
+  // under it, or after the dialog ended but before its caller had the
+  // answer: a load then would change what the dialog asks about.
+  const HWND frame = ShownFrame(DROP_CLASS);
+  const HWND client = WinWindowFromID(frame, FID_CLIENT);
+  const struct {
+    const char* name;
+    bool dropFirst;  // else the drop comes once the dialog was dismissed
+  } cases[] = {{"drop made, then the dialog opened", true}, {"drop into the dismissed dialog's end", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.dropFirst) {
+      EXPECT_TRUE(DragAndDrop(PmWidget(frame), OnClient(frame), {FileUrl("a.dta")}).dropped);
+    }
+    PmSetModalHook([&](ModalInfo& info) -> std::optional<ULONG> {
+      PmProcessEvents();
+      if (c.dropFirst) return DID_OK;
+      WinDismissDlg(info.hwnd, DID_OK);
+      DragAndDrop(PmWidget(frame), OnClient(frame), {FileUrl("a.dta")});
+      PmProcessEvents();
+      return std::nullopt;
+    });
+    EXPECT_EQ(DialogBox(IDD_T_FORM, client), DID_OK);
+    PmSetModalHook(nullptr);
+    PmProcessEvents();
+    EXPECT_TRUE(dropped.empty());
+  }
+  // Once no dialog is open, a drop reaches the client again.
+  EXPECT_TRUE(DragAndDrop(PmWidget(frame), OnClient(frame), {FileUrl("a.dta")}).dropped);
+  PmProcessEvents();
+  EXPECT_EQ(dropped.size(), 1u);
+}
+
 }  // namespace
