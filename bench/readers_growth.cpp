@@ -9,6 +9,7 @@
 // Usage: readers_growth [NAME-PART] [LARGEST-MB] [BUDGET-SECONDS]
 #include "entryplan.h"
 #include "sources.h"
+#include "wordtable.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,8 +137,8 @@ void ResetPeak() {
 
 // What the game does with a list: read it and fit its entries to the table.
 std::size_t GameLoad(SourceFormat format, const std::string& bytes) {
-  const SourceList list = ReadSource(format, bytes, {});
-  const ImportPlan plan = PlanImport({{"liste", list}}, {});
+  const SourceList list = ReadSource(format, bytes, {}, WORD_TABLE_SIZE);
+  const ImportPlan plan = PlanImport({{"liste", list}}, {}, WORD_TABLE_SIZE);
   return SummariseForTable(plan).ready;
 }
 

@@ -107,7 +107,9 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
     ShowError(client, "Die Liste „" + name + "“ lässt sich nicht laden:\n" + Sentence(read.error));
     return;
   }
-  const SourceList list = ReadSource(format, read.bytes, {});
+  // Past the entries the table holds, the rest are only counted: a list of
+  // any size opens at once.
+  const SourceList list = ReadSource(format, read.bytes, {}, WORD_TABLE_SIZE);
   if (list.failure) {
     const std::string where =
         list.failure->line > 0 ? "Zeile " + std::to_string(list.failure->line) + ": " : "";
@@ -115,7 +117,7 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
               "Die Liste „" + name + "“ lässt sich nicht laden:\n" + where + Sentence(list.failure->text));
     return;
   }
-  const ImportPlan plan = PlanImport({{fileName, list}}, {});
+  const ImportPlan plan = PlanImport({{fileName, list}}, {}, WORD_TABLE_SIZE);
   if (plan.entries.empty()) {
     ShowError(client, "Die Liste „" + name + "“ enthält keinen Eintrag, der sich spielen lässt.");
     return;

@@ -76,6 +76,8 @@ CsvTable ParseCsv(std::string_view text, char separator, int firstLine, std::siz
     lineBreak();
     table.rows.push_back(std::move(row));
   }
+  table.end = i;
+  table.endLine = line;
   return table;
 }
 

@@ -19,6 +19,8 @@ struct CsvRow {
 struct CsvTable {
   std::vector<CsvRow> rows;
   std::optional<Note> failure;  // a quote that is never closed
+  std::size_t end = 0;          // where parsing stopped in the text
+  int endLine = 0;              // and the line it stopped on
 };
 
 // Rows end at CR LF, LF or a lone CR, except inside quotes. A quote opens a

@@ -89,11 +89,12 @@ std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_
   return std::nullopt;
 }
 
-SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages) {
+SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
+                      std::size_t limit) {
   switch (format) {
     case SourceFormat::WordFile: return ReadWordFileSource(bytes);
-    case SourceFormat::Csv: return ReadCsvSource(bytes, languages);
-    case SourceFormat::Tab: return ReadTabSource(bytes, languages);
+    case SourceFormat::Csv: return ReadCsvSource(bytes, languages, limit);
+    case SourceFormat::Tab: return ReadTabSource(bytes, languages, limit);
     case SourceFormat::Kvtml: return ReadKvtmlSource(bytes, languages);
   }
   return {};

@@ -18,8 +18,11 @@ enum class SourceFormat { WordFile, Csv, Tab, Kvtml };
 // names are claimed by no reader. `head` is the file's start, or all of it.
 std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_view head);
 
-// The bytes of a file in the format as entries.
-SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages);
+// The bytes of a file in the format as entries. A reader given a `limit`
+// may stop keeping entries once it holds that many that the game's table
+// takes, and count the rest in `beyond`.
+SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
+                      std::size_t limit = ALL_ENTRIES);
 
 // Sources larger than this are refused rather than read whole.
 constexpr std::size_t SOURCE_SIZE_LIMIT = 64 * 1024 * 1024;

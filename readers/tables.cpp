@@ -7,12 +7,14 @@
 
 #include "columns.h"
 #include "csv.h"
+#include "entryplan.h"
 #include "htmltext.h"
 #include "sourcetext.h"
 #include "utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -83,26 +85,70 @@ void DropColumns(std::vector<std::string>& cells, const std::set<int, std::great
   }
 }
 
+// What is done to each parsed row before it is read as an entry.
+using RowPreparation = std::function<void(CsvRow&)>;
+
+// Rows to parse at a time when they are only counted: memory stays bounded.
+constexpr std::size_t ROWS_AT_A_TIME = 4096;
+
+bool HasText(const CsvRow& row) {
+  return std::any_of(row.cells.begin(), row.cells.end(),
+                     [](const std::string& c) { return !TrimBlanks(c).empty(); });
+}
+
+// The rows of `text`, from `line` on, as entries. With a limit, the rows are
+// read only up to the entry that brings the list to `limit` entries the
+// game's table takes (twice as many rows each time, so that all the tries
+// together cost at most twice the last), and every later row with text is
+// only counted as an entry in `beyond`. A quote never closed fails the
+// list wherever it stands.
+void AddRows(std::string_view text, char separator, int line, const RowPreparation& prepare,
+             const std::optional<ColumnNames>& declared, const LanguageChoice& languages, std::size_t limit,
+             SourceList& out) {
+  const SourceList before = out;
+  for (std::size_t rows = limit == ALL_ENTRIES ? limit : limit + 1;; rows *= 2) {
+    CsvTable table = ParseCsv(text, separator, line, rows);
+    if (table.failure) {
+      out.failure = table.failure;
+      return;
+    }
+    for (CsvRow& row : table.rows) prepare(row);
+    out = before;
+    AddTableRows(table.rows, declared, languages, out);
+    if (out.failure || limit == ALL_ENTRIES) return;
+    std::size_t fitting = 0, kept = 0;
+    while (kept < out.entries.size() && fitting < limit) fitting += EntryFitsTable(out.entries[kept++]);
+    if (fitting < limit && table.end < text.size()) continue;
+    out.beyond = out.entries.size() - kept;
+    out.entries.resize(kept);
+    std::string_view rest = text.substr(table.end);
+    int restLine = table.endLine;
+    while (!rest.empty()) {
+      CsvTable more = ParseCsv(rest, separator, restLine, ROWS_AT_A_TIME);
+      if (more.failure) {
+        out.failure = more.failure;
+        return;
+      }
+      for (CsvRow& row : more.rows) {
+        prepare(row);
+        out.beyond += HasText(row);
+      }
+      rest.remove_prefix(more.end);
+      restLine = more.endLine;
+    }
+    return;
+  }
+}
+
 }  // namespace
 
-SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages) {
+SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages, std::size_t limit) {
   SourceList out;
   const SourceText text = DecodeSourceText(bytes);
   if (!text.how.empty()) out.remarks.push_back({0, text.how});
   Settings settings;
   int line = 1;
   const std::size_t start = ReadSettings(text.utf8, settings, line, out);
-  CsvTable table = ParseCsv(std::string_view(text.utf8).substr(start), settings.separator, line);
-  if (table.failure) {
-    out.failure = table.failure;
-    return out;
-  }
-  for (CsvRow& row : table.rows) {
-    DropColumns(row.cells, settings.metadataColumns);
-    if (settings.html) {
-      for (std::string& cell : row.cells) cell = HtmlToText(cell);
-    }
-  }
   std::optional<ColumnNames> declared;
   if (settings.columnNames) {
     CsvTable names = ParseCsv(*settings.columnNames, settings.separator);
@@ -111,19 +157,22 @@ SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages
       declared = names.rows[0].cells;
     }
   }
-  AddTableRows(table.rows, declared, languages, out);
+  const auto prepare = [&](CsvRow& row) {
+    DropColumns(row.cells, settings.metadataColumns);
+    if (settings.html) {
+      for (std::string& cell : row.cells) cell = HtmlToText(cell);
+    }
+  };
+  AddRows(std::string_view(text.utf8).substr(start), settings.separator, line, prepare, declared, languages,
+          limit, out);
   return out;
 }
 
-SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages) {
+SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages, std::size_t limit) {
   SourceList out;
   const SourceText text = DecodeSourceText(bytes);
   if (!text.how.empty()) out.remarks.push_back({0, text.how});
-  const CsvTable table = ParseCsv(text.utf8, DetectCsvSeparator(text.utf8));
-  if (table.failure) {
-    out.failure = table.failure;
-    return out;
-  }
-  AddTableRows(table.rows, std::nullopt, languages, out);
+  AddRows(
+      text.utf8, DetectCsvSeparator(text.utf8), 1, [](CsvRow&) {}, std::nullopt, languages, limit, out);
   return out;
 }
