@@ -142,10 +142,10 @@ std::size_t GameLoad(SourceFormat format, const std::string& bytes) {
   return SummariseForTable(plan).ready;
 }
 
-// What `zebrolin-liste test` does: read it and plan every entry.
+// What `zebrolin-liste test` does: the same, with one entry more.
 std::size_t CompanionTest(SourceFormat format, const std::string& bytes) {
-  const SourceList list = ReadSource(format, bytes, {});
-  return PlanImport({{"liste", list}}, {}).entries.size();
+  const SourceList list = ReadSource(format, bytes, {}, WORD_TABLE_SIZE + 1);
+  return PlanImport({{"liste", list}}, {}, WORD_TABLE_SIZE + 1).entries.size();
 }
 
 struct Figures {
