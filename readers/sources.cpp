@@ -92,7 +92,7 @@ std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_
 SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
                       std::size_t limit) {
   switch (format) {
-    case SourceFormat::WordFile: return ReadWordFileSource(bytes);
+    case SourceFormat::WordFile: return ReadWordFileSource(bytes, limit);
     case SourceFormat::Csv: return ReadCsvSource(bytes, languages, limit);
     case SourceFormat::Tab: return ReadTabSource(bytes, languages, limit);
     case SourceFormat::Kvtml: return ReadKvtmlSource(bytes, languages);

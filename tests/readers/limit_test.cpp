@@ -34,6 +34,7 @@ TEST(ReadLimitTest, KeepsTheFirstEntriesAndCountsTheRestAsAWholeReadDoes) {
       {SourceFormat::Csv, "a;1\nb;2\n", 5},
       {SourceFormat::Csv, "a;\"1\nx\"\nb;2\r\nc;3\rd;4\n", 1},
       {SourceFormat::Tab, "#html:true\na\t1\n<br>\t<p></p>\nb\t2\nc\t3\n", 1},
+      {SourceFormat::WordFile, "A:|a#1\r\nA:|b#\r\n\r\nkein Eintrag\nA:|c#3\nA:|d#4\rx\n", 2},
   };
   for (const LimitCase& c : cases) {
     const ImportPlan whole = PlanImport({{"l", ReadSource(c.format, c.bytes, {})}}, {});
