@@ -28,6 +28,11 @@ void CheckQuoting(const std::string& text, char separator) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  KeepCodePagesLoaded();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const SourceText text = DecodeSourceText(bytes);

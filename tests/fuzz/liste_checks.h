@@ -10,10 +10,25 @@
 #include "wordfiles.h"
 #include "wordtable.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+// Keeps the code pages' iconv modules loaded for the whole run: glibc
+// unloads a module soon after no conversion uses it, and loading it again
+// for every field cost more than the readers under test. Call it from
+// LLVMFuzzerInitialize.
+inline void KeepCodePagesLoaded() {
+  static std::vector<iconv_t> open;
+  for (const char* page : {"CP850", "WINDOWS-1252", "UTF-16LE", "UTF-16BE"}) {
+    open.push_back(iconv_open("UTF-8", page));
+    open.push_back(iconv_open(page, "UTF-8"));
+  }
+}
 
 inline bool IsValid(const std::string& s) { return IsValidUtf8(s.data(), s.size()); }
 
