@@ -16,17 +16,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 // Keeps the code pages' iconv modules loaded for the whole run: glibc
 // unloads a module soon after no conversion uses it, and loading it again
 // for every field cost more than the readers under test. Call it from
 // LLVMFuzzerInitialize.
 inline void KeepCodePagesLoaded() {
-  static std::vector<iconv_t> open;
+  // A plain array, which no destructor empties before the leak check.
+  static iconv_t open[8];
+  std::size_t k = 0;
   for (const char* page : {"CP850", "WINDOWS-1252", "UTF-16LE", "UTF-16BE"}) {
-    open.push_back(iconv_open("UTF-8", page));
-    open.push_back(iconv_open(page, "UTF-8"));
+    open[k++] = iconv_open("UTF-8", page);
+    open[k++] = iconv_open(page, "UTF-8");
   }
 }
 
