@@ -140,9 +140,11 @@ void ReportLosses(HWND client, const ImportPlan& plan, const TableSummary& summa
     text += "\nNicht alles aus der Datei wurde übernommen.";
   }
   text += named;
-  if (plan.entries.size() > summary.ready)
-    text += "\nDas Spiel fasst " + std::to_string(WORD_TABLE_SIZE) + " Einträge; " +
-            std::to_string(plan.entries.size() - summary.ready) + " weitere der Datei fehlen.";
+  // Past the table the readers only count: those are missing too.
+  const std::size_t missing = plan.entries.size() - summary.ready + plan.unplanned;
+  if (missing > 0)
+    text += "\nDas Spiel fasst " + std::to_string(WORD_TABLE_SIZE) + " Einträge; " + std::to_string(missing) +
+            " weitere der Datei fehlen.";
   text += "\n\nEinzelheiten zeigt der Befehl\nzebrolin-liste test " + ShellWord(fileName);
   WinMessageBox(HWND_DESKTOP, client, text.c_str(), "Laden", 0, MB_OK | MB_INFORMATION);
 }
@@ -159,7 +161,9 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
     ShowError(client, "Die Liste „" + name + "“ lässt sich nicht laden:\n" + Sentence(read.error));
     return;
   }
-  const SourceList list = ReadSource(format, read.bytes, {});
+  // Past the entries the table holds, the rest are only counted: a list of
+  // any size opens at once.
+  const SourceList list = ReadSource(format, read.bytes, {}, WORD_TABLE_SIZE);
   if (list.failure) {
     const std::string where =
         list.failure->line > 0 ? "Zeile " + std::to_string(list.failure->line) + ": " : "";
@@ -167,7 +171,7 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
               "Die Liste „" + name + "“ lässt sich nicht laden:\n" + where + Sentence(list.failure->text));
     return;
   }
-  const ImportPlan plan = PlanImport({{fileName, list}}, {});
+  const ImportPlan plan = PlanImport({{fileName, list}}, {}, WORD_TABLE_SIZE);
   if (plan.entries.empty()) {
     ShowError(client, "Die Liste „" + name + "“ enthält keinen Eintrag, der sich spielen lässt.");
     return;

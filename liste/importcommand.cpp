@@ -36,7 +36,8 @@ bool ReadSources(const ImportRequest& request, std::vector<NamedSource>& sources
       ok = false;
       continue;
     }
-    NamedSource source{file, ReadSource(*format, read.bytes, request.languages, request.headerRow)};
+    NamedSource source{file,
+                       ReadSource(*format, read.bytes, request.languages, ALL_ENTRIES, request.headerRow)};
     for (const Note& remark : source.list.remarks) io.err << Located(file, remark.line, remark.text) << "\n";
     if (source.list.failure) {
       io.err << Located(file, source.list.failure->line, source.list.failure->text) << "\n";

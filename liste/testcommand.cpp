@@ -26,13 +26,16 @@ const char* KindOf(SourceFormat format) {
 // and everything left out, cut or read otherwise on the way, as the load
 // command's box sums it up.
 int TestList(const std::string& file, const std::string& bytes, SourceFormat format, Streams io) {
-  const SourceList list = ReadSource(format, bytes, {});
+  // As the game, past its table only counted, so that a list of any size
+  // costs little memory; one entry more names where the table ends.
+  constexpr std::size_t ENTRIES_TO_PLAN = WORD_TABLE_SIZE + 1;
+  const SourceList list = ReadSource(format, bytes, {}, ENTRIES_TO_PLAN);
   if (list.failure) {
     for (const Note& remark : list.remarks) io.out << Located(file, remark.line, remark.text) << "\n";
     io.err << Located(file, list.failure->line, list.failure->text) << "\n";
     return EXIT_NOT_DONE;
   }
-  const ImportPlan plan = PlanImport({{file, list}}, {});
+  const ImportPlan plan = PlanImport({{file, list}}, {}, ENTRIES_TO_PLAN);
   if (plan.entries.empty()) {
     for (const Note& remark : list.remarks) io.out << Located(file, remark.line, remark.text) << "\n";
     io.err << Located(file, 0, "enthält keinen Eintrag, der sich spielen lässt") << "\n";
@@ -48,7 +51,7 @@ int TestList(const std::string& file, const std::string& bytes, SourceFormat for
     io.out << Located(file, remark.note.line, remark.note.text) << "\n";
   for (const Finding& loss : plan.losses) io.out << Located(file, loss.note.line, loss.note.text) << "\n";
   if (plan.entries.size() > summary.ready) {
-    const std::size_t more = plan.entries.size() - summary.ready - 1;
+    const std::size_t more = plan.entries.size() - summary.ready - 1 + plan.unplanned;
     io.out << Located(file, plan.entries[summary.ready].line,
                       "das Spiel nimmt nur " + std::to_string(WORD_TABLE_SIZE) + " Einträge: dieser fehlt" +
                           (more > 0 ? ", ebenso " + std::to_string(more) + " weitere" : ""))

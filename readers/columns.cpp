@@ -2,6 +2,7 @@
 // Header rows and the rows of CSV and tab-separated sources as entries.
 #include "columns.h"
 
+#include "entryplan.h"
 #include "languages.h"
 #include "utf8.h"
 
@@ -244,6 +245,14 @@ std::string QuotedCells(const std::vector<std::string>& cells) {
   return list;
 }
 
+// Rows to parse at a time when they are only counted: memory stays bounded.
+constexpr std::size_t ROWS_AT_A_TIME = 4096;
+
+bool HasText(const CsvRow& row) {
+  return std::any_of(row.cells.begin(), row.cells.end(),
+                     [](const std::string& c) { return !TrimBlanks(c).empty(); });
+}
+
 }  // namespace
 
 void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNames>& declared,
@@ -296,5 +305,43 @@ void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNam
     }
     out.entries.push_back({row->line, Cell(row->cells, columns.prompt), Cell(row->cells, columns.word),
                            Cell(row->cells, columns.answer)});
+  }
+}
+
+void ReadTableRows(std::string_view text, char separator, int line, const RowPreparation& prepare,
+                   const std::optional<ColumnNames>& declared, const LanguageChoice& languages,
+                   HeaderRow headerRow, std::size_t limit, SourceList& out) {
+  const SourceList before = out;
+  for (std::size_t rows = limit == ALL_ENTRIES ? limit : limit + 1;; rows *= 2) {
+    CsvTable table = ParseCsv(text, separator, line, rows);
+    if (table.failure) {
+      out.failure = table.failure;
+      return;
+    }
+    for (CsvRow& row : table.rows) prepare(row);
+    out = before;
+    AddTableRows(table.rows, declared, languages, headerRow, out);
+    if (out.failure || limit == ALL_ENTRIES) return;
+    std::size_t fitting = 0, kept = 0;
+    while (kept < out.entries.size() && fitting < limit) fitting += EntryFitsTable(out.entries[kept++]);
+    if (fitting < limit && table.end < text.size()) continue;
+    out.beyond = out.entries.size() - kept;
+    out.entries.resize(kept);
+    std::string_view rest = text.substr(table.end);
+    int restLine = table.endLine;
+    while (!rest.empty()) {
+      CsvTable more = ParseCsv(rest, separator, restLine, ROWS_AT_A_TIME);
+      if (more.failure) {
+        out.failure = more.failure;
+        return;
+      }
+      for (CsvRow& row : more.rows) {
+        prepare(row);
+        out.beyond += HasText(row);
+      }
+      rest.remove_prefix(more.end);
+      restLine = more.endLine;
+    }
+    return;
   }
 }

@@ -6,6 +6,8 @@
 #include "csv.h"
 #include "sourcelist.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,3 +30,16 @@ using ColumnNames = std::vector<std::string>;
 // `declared`, when given, names the columns instead of a header row.
 void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNames>& declared,
                   const LanguageChoice& languages, HeaderRow headerRow, SourceList& out);
+
+// What is done to each parsed row before it is read as an entry.
+using RowPreparation = std::function<void(CsvRow&)>;
+
+// The rows of `text`, from `line` on, as entries. With a limit, the rows are
+// read only up to the entry that brings the list to `limit` entries the
+// game's table takes (twice as many rows each time, so that all the tries
+// together cost at most twice the last), and every later row with text is
+// only counted as an entry in `beyond`. A quote never closed fails the
+// list wherever it stands.
+void ReadTableRows(std::string_view text, char separator, int line, const RowPreparation& prepare,
+                   const std::optional<ColumnNames>& declared, const LanguageChoice& languages,
+                   HeaderRow headerRow, std::size_t limit, SourceList& out);

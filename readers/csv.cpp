@@ -81,6 +81,8 @@ CsvTable ParseCsv(std::string_view text, char separator, int firstLine, std::siz
     lineBreak();
     table.rows.push_back(std::move(row));
   }
+  table.end = i;
+  table.endLine = line;
   return table;
 }
 
@@ -144,15 +146,13 @@ std::string CsvLine(const std::vector<std::string>& cells, char separator) {
   return out;
 }
 
-SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages, HeaderRow headerRow) {
+SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages, std::size_t limit,
+                         HeaderRow headerRow) {
   SourceList out;
   const SourceText text = DecodeSourceText(bytes);
   if (!text.how.empty()) out.remarks.push_back({0, text.how});
-  const CsvTable table = ParseCsv(text.utf8, DetectCsvSeparator(text.utf8));
-  if (table.failure) {
-    out.failure = table.failure;
-    return out;
-  }
-  AddTableRows(table.rows, std::nullopt, languages, headerRow, out);
+  ReadTableRows(
+      text.utf8, DetectCsvSeparator(text.utf8), 1, [](CsvRow&) {}, std::nullopt, languages, headerRow, limit,
+      out);
   return out;
 }

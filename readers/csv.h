@@ -19,6 +19,8 @@ struct CsvRow {
 struct CsvTable {
   std::vector<CsvRow> rows;
   std::optional<Note> failure;  // a quote that is never closed
+  std::size_t end = 0;          // where parsing stopped in the text
+  int endLine = 0;              // and the line it stopped on
 };
 
 // Rows end at CR LF, LF or a lone CR, except inside quotes. A quote opens a
@@ -44,6 +46,8 @@ bool CsvNeedsQuotes(std::string_view cell, char separator);
 std::string CsvLine(const std::vector<std::string>& cells, char separator);
 
 // A CSV source as entries. A header row is taken for what it names;
-// `languages` chooses among the languages a header names.
+// `languages` chooses among the languages a header names. With a `limit`,
+// only the entries up to the limit-th that the game's table takes are kept;
+// the rest are counted in `beyond`.
 SourceList ReadCsvSource(std::string_view bytes, const LanguageChoice& languages = {},
-                         HeaderRow headerRow = HeaderRow::Guess);
+                         std::size_t limit = ALL_ENTRIES, HeaderRow headerRow = HeaderRow::Guess);

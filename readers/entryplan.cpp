@@ -51,8 +51,10 @@ std::string LossName(const SourceEntry& e, int field) {
 
 }  // namespace
 
-ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options) {
+ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options,
+                      std::size_t limit) {
   ImportPlan plan;
+  std::size_t fullyPlanned = sources.size();  // sources before it were looked at whole
   for (std::size_t s = 0; s < sources.size(); ++s) {
     const NamedSource& source = sources[s];
     for (const Note& loss : source.list.losses) {
@@ -61,8 +63,14 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
         plan.entryLosses.push_back({source.file, loss.line, loss.brief, "", std::nullopt});
     }
     plan.skipped += source.list.skipped;
+    plan.unplanned += source.list.beyond;
     const FieldText shared = SharedPrompt(source, options, plan);
     for (const SourceEntry& e : source.list.entries) {
+      if (plan.entries.size() >= limit) {
+        fullyPlanned = std::min(fullyPlanned, s);
+        ++plan.unplanned;
+        continue;
+      }
       PlannedEntry planned;
       planned.source = s;
       planned.file = source.file;
@@ -104,14 +112,31 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
     }
   }
   plan.failures = EmptySourceFailures(sources, plan.entries);
+  // Past the limit, a source's entries were counted, not found wanting.
+  plan.failures.erase(std::remove_if(plan.failures.begin(), plan.failures.end(),
+                                     [&](const Finding& f) {
+                                       for (std::size_t s = fullyPlanned; s < sources.size(); ++s) {
+                                         if (sources[s].file == f.file) return true;
+                                       }
+                                       return false;
+                                     }),
+                      plan.failures.end());
   return plan;
+}
+
+bool EntryFitsTable(const SourceEntry& e) {
+  const auto fits = [](const std::string& text, Field field) {
+    return !PrepareFieldText(text, field, TextEncoding::Utf8).refusal;
+  };
+  return (e.prompt.empty() || fits(e.prompt, Field::Prompt)) && fits(e.word, Field::Word) &&
+         fits(e.answer, Field::Answer);
 }
 
 TableSummary SummariseForTable(const ImportPlan& plan) {
   TableSummary summary;
   const std::size_t room = WORD_TABLE_SIZE;
   summary.ready = std::min(plan.entries.size(), room);
-  summary.leftOut = plan.skipped + (plan.entries.size() - summary.ready);
+  summary.leftOut = plan.skipped + plan.unplanned + (plan.entries.size() - summary.ready);
   for (std::size_t k = 0; k < summary.ready; ++k) summary.cut += plan.entries[k].cut;
   summary.lost = !plan.losses.empty() || summary.leftOut > 0;
   return summary;

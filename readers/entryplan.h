@@ -51,6 +51,9 @@ struct ImportPlan {
   // How many entries of the sources were left out, by their readers or
   // because a field could not be taken.
   std::size_t skipped = 0;
+  // Entries of the sources past the plan's limit, or past their reader's:
+  // counted, not looked at.
+  std::size_t unplanned = 0;
   std::vector<Finding> losses;    // skipped or cut: the import ends with 1
   std::vector<Finding> remarks;   // changed without loss, as a line break made a blank
   std::vector<Finding> failures;  // the import cannot be done: it ends with 2
@@ -65,13 +68,19 @@ constexpr char PLAIN_PROMPT[] = "Übersetze:";
 // Each entry's prompt is its own, else options.prompt, else the source's
 // default, else PLAIN_PROMPT: no entry goes without one. A line break in a
 // text becomes a blank, with a remark. A source without a single entry
-// that can be written is a failure.
-ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options);
+// that can be written is a failure. Once the plan holds `limit` entries,
+// the rest are only counted.
+ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptions& options,
+                      std::size_t limit = ALL_ENTRIES);
+
+// Whether a plan in UTF-8 without a prompt of the user's takes the entry,
+// as the game's load plans it.
+bool EntryFitsTable(const SourceEntry& entry);
 
 // What the game's table takes of a plan: its first WORD_TABLE_SIZE entries.
 struct TableSummary {
   std::size_t ready = 0;    // entries in the table
-  std::size_t leftOut = 0;  // skipped by the plan, and past the table's end
+  std::size_t leftOut = 0;  // skipped by the plan, past its limit, and past the table's end
   std::size_t cut = 0;      // among the ready, those with a text cut to fit
   bool lost = false;        // anything left out or cut, an entry or more
 };

@@ -39,7 +39,7 @@ constexpr NamedCharacter OTHER_NAMES[] = {
     {"emsp", ' '},      {"thinsp", ' '},
 };
 
-// Tags after which the text goes on as on a new line.
+// Tags after which the text goes on on a new line.
 constexpr const char* BREAKING_TAGS[] = {"br", "p",  "div", "li", "tr", "td", "th",    "h1",         "h2",
                                          "h3", "h4", "h5",  "h6", "ul", "ol", "table", "blockquote", "hr"};
 
@@ -100,25 +100,35 @@ bool IsTagStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || 
 
 std::string HtmlToText(std::string_view html) {
   std::string out;
-  bool blank = false;
+  // What stands between the text put so far and the next: nothing, a blank,
+  // or a line break, which wins over blanks around it.
+  enum class Gap { None, Blank, Break } gap = Gap::None;
   const auto put = [&](std::string_view s) {
-    if (blank && !out.empty()) out += ' ';
-    blank = false;
+    if (gap != Gap::None && !out.empty()) out += gap == Gap::Break ? '\n' : ' ';
+    gap = Gap::None;
     out += s;
   };
+  const auto widen = [&](Gap g) { gap = std::max(gap, g); };
+  // Once a search for a tag's or a comment's end has failed, no later one
+  // can succeed: remembering that keeps a cell full of unclosed tags linear.
+  bool tagEndLeft = true, commentEndLeft = true;
   for (std::size_t i = 0; i < html.size();) {
     const char c = html[i];
     if (c == '<' && i + 1 < html.size() && IsTagStart(html[i + 1])) {
       const bool comment = html.substr(i, 4) == "<!--";
-      const std::size_t end = comment ? html.find("-->", i + 4) : html.find('>', i + 1);
+      bool& endLeft = comment ? commentEndLeft : tagEndLeft;
+      const std::size_t end = !endLeft  ? std::string_view::npos
+                              : comment ? html.find("-->", i + 4)
+                                        : html.find('>', i + 1);
       if (end != std::string_view::npos) {
-        if (!comment && IsBreakingTag(html.substr(i + 1, end - i - 1))) blank = true;
+        if (!comment && IsBreakingTag(html.substr(i + 1, end - i - 1))) widen(Gap::Break);
         i = end + (comment ? 3 : 1);
         continue;
       }
+      endLeft = false;
     }
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f') {
-      blank = true;
+      widen(Gap::Blank);
       ++i;
       continue;
     }
@@ -126,7 +136,7 @@ std::string HtmlToText(std::string_view html) {
       if (const auto ref = Reference(html.substr(i))) {
         i += ref->second;
         if (ref->first == U' ') {
-          blank = true;
+          widen(Gap::Blank);
           continue;
         }
         std::string s;

@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -250,21 +251,18 @@ void TakeTwoLanguages(const Document& doc, const LanguageChoice& choice, SourceL
 }
 
 // Drops languages declared twice under one id and translations whose id
-// names no declared language.
+// names no declared language. A set of the ids keeps this linear in a file
+// of thousands of languages.
 void KeepDeclared(Document& doc) {
+  std::set<std::string> ids;
   std::vector<DeclaredLanguage> unique;
   for (DeclaredLanguage& l : doc.languages) {
-    bool seen = false;
-    for (const DeclaredLanguage& u : unique) seen = seen || u.id == l.id;
-    if (!seen) unique.push_back(std::move(l));
+    if (ids.insert(l.id).second) unique.push_back(std::move(l));
   }
   doc.languages = std::move(unique);
   for (RawEntry& e : doc.entries) {
-    for (auto t = e.byLanguage.begin(); t != e.byLanguage.end();) {
-      bool declared = false;
-      for (const DeclaredLanguage& l : doc.languages) declared = declared || l.id == t->first;
-      t = declared ? std::next(t) : e.byLanguage.erase(t);
-    }
+    for (auto t = e.byLanguage.begin(); t != e.byLanguage.end();)
+      t = ids.count(t->first) ? std::next(t) : e.byLanguage.erase(t);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct SourceList {
   std::vector<Note> losses;
   // How many entries of the source the reader left out (among the losses).
   std::size_t skipped = 0;
+  // Entries past the limit the reader was given: counted, not kept.
+  std::size_t beyond = 0;
   // What the user should know but that loses nothing (how a file was read).
   std::vector<Note> remarks;
   // Set when the source could not be read at all.
@@ -50,6 +53,9 @@ struct LanguageChoice {
 // Whether the first row of a table is a header: as its names tell, or as
 // the user chose.
 enum class HeaderRow { Guess, Header, Entry };
+
+// No limit on the entries a reader keeps.
+constexpr std::size_t ALL_ENTRIES = std::numeric_limits<std::size_t>::max();
 
 // "1 Eintrag", "12 Einträge".
 std::string EntriesText(std::size_t count);

@@ -93,12 +93,12 @@ std::optional<SourceFormat> GameReaderOf(const std::string& name, std::string_vi
 }
 
 SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
-                      HeaderRow headerRow) {
+                      std::size_t limit, HeaderRow headerRow) {
   SourceList list;
   switch (format) {
-    case SourceFormat::WordFile: list = ReadWordFileSource(bytes); break;
-    case SourceFormat::Csv: list = ReadCsvSource(bytes, languages, headerRow); break;
-    case SourceFormat::Tab: list = ReadTabSource(bytes, languages, headerRow); break;
+    case SourceFormat::WordFile: list = ReadWordFileSource(bytes, limit); break;
+    case SourceFormat::Csv: list = ReadCsvSource(bytes, languages, limit, headerRow); break;
+    case SourceFormat::Tab: list = ReadTabSource(bytes, languages, limit, headerRow); break;
     case SourceFormat::Kvtml: list = ReadKvtmlSource(bytes, languages); break;
   }
   const bool table = format == SourceFormat::Csv || format == SourceFormat::Tab;

@@ -29,10 +29,12 @@ std::optional<SourceFormat> SourceFormatOf(const std::string& name, std::string_
 // The game and `zebrolin-liste test` both decide by this.
 std::optional<SourceFormat> GameReaderOf(const std::string& name, std::string_view head);
 
-// The bytes of a file in the format as entries. `headerRow` concerns the
-// first row of CSV and tab-separated text.
+// The bytes of a file in the format as entries. A reader given a `limit`
+// may stop keeping entries once it holds that many that the game's table
+// takes, and count the rest in `beyond`. `headerRow` concerns the first row
+// of CSV and tab-separated text.
 SourceList ReadSource(SourceFormat format, std::string_view bytes, const LanguageChoice& languages,
-                      HeaderRow headerRow = HeaderRow::Guess);
+                      std::size_t limit = ALL_ENTRIES, HeaderRow headerRow = HeaderRow::Guess);
 
 // Sources larger than this are refused rather than read whole.
 constexpr std::size_t SOURCE_SIZE_LIMIT = 64 * 1024 * 1024;

@@ -7,12 +7,14 @@
 
 #include "columns.h"
 #include "csv.h"
+#include "entryplan.h"
 #include "htmltext.h"
 #include "sourcetext.h"
 #include "utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -85,25 +87,14 @@ void DropColumns(std::vector<std::string>& cells, const std::set<int, std::great
 
 }  // namespace
 
-SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages, HeaderRow headerRow) {
+SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages, std::size_t limit,
+                         HeaderRow headerRow) {
   SourceList out;
   const SourceText text = DecodeSourceText(bytes);
   if (!text.how.empty()) out.remarks.push_back({0, text.how});
   Settings settings;
   int line = 1;
   const std::size_t start = ReadSettings(text.utf8, settings, line, out);
-  CsvTable table = ParseCsv(std::string_view(text.utf8).substr(start), settings.separator, line);
-  if (table.failure) {
-    out.failure = table.failure;
-    return out;
-  }
-  for (CsvRow& row : table.rows) {
-    DropColumns(row.cells, settings.metadataColumns);
-    if (settings.html) {
-      // A character reference may give a bare combining mark.
-      for (std::string& cell : row.cells) cell = ComposedText(HtmlToText(cell));
-    }
-  }
   std::optional<ColumnNames> declared;
   if (settings.columnNames) {
     CsvTable names = ParseCsv(*settings.columnNames, settings.separator);
@@ -112,6 +103,14 @@ SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages
       declared = names.rows[0].cells;
     }
   }
-  AddTableRows(table.rows, declared, languages, headerRow, out);
+  const auto prepare = [&](CsvRow& row) {
+    DropColumns(row.cells, settings.metadataColumns);
+    if (settings.html) {
+      // A character reference may give a bare combining mark.
+      for (std::string& cell : row.cells) cell = ComposedText(HtmlToText(cell));
+    }
+  };
+  ReadTableRows(std::string_view(text.utf8).substr(start), settings.separator, line, prepare, declared,
+                languages, headerRow, limit, out);
   return out;
 }

@@ -2,7 +2,8 @@
 // Tab-separated sources as entries, including the plain-text exports of
 // flash-card programs with their leading "#key:value" settings. A header
 // row is taken for what it names; `languages` chooses among the languages a
-// header names.
+// header names. With a `limit`, only the entries up to the limit-th that
+// the game's table takes are kept; the rest are counted in `beyond`.
 #pragma once
 
 #include "sourcelist.h"
@@ -10,4 +11,4 @@
 #include <string_view>
 
 SourceList ReadTabSource(std::string_view bytes, const LanguageChoice& languages = {},
-                         HeaderRow headerRow = HeaderRow::Guess);
+                         std::size_t limit = ALL_ENTRIES, HeaderRow headerRow = HeaderRow::Guess);

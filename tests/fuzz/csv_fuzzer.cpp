@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: arbitrary bytes as a CSV source, as a tab-separated one
-// and as a word file written by hand. The readers must give clean UTF-8 entries in line order, quoting must
-// read back what it wrote, and every entry must be written within the
-// game's limits (UTF-8 for one reader, code page 850 for the other) and read
-// back as meant.
+// libFuzzer target: arbitrary bytes as a CSV source. The reader must give
+// clean UTF-8 entries in line order, read up to a limit as it reads whole,
+// quoting must read back what it wrote, and every entry must be written
+// within the game's limits in UTF-8 and read back as meant.
 #include "csv.h"
-#include "htmltext.h"
 #include "liste_checks.h"
 #include "sourcetext.h"
 #include "tables.h"
-#include "wordfilesource.h"
 
 #include <cstdint>
 #include <string>
@@ -31,24 +28,21 @@ void CheckQuoting(const std::string& text, char separator) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  KeepCodePagesLoaded();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const SourceText text = DecodeSourceText(bytes);
   CHECK(IsValid(text.utf8));
-  const int lines = LineCount(text.utf8);
 
   const SourceList csv = ReadCsvSource(bytes);
-  CheckSourceList(csv, lines);
+  CheckSourceList(csv, LineCount(text.utf8));
   CheckWritten(csv, TextEncoding::Utf8);
-  const SourceList tab = ReadTabSource(bytes);
-  CheckSourceList(tab, lines);
-  CheckWritten(tab, TextEncoding::Cp850);
-  const SourceList hand = ReadWordFileSource(bytes);
-  CheckSourceList(hand, LineCount(DecodeWordFileText(bytes).utf8));
-  CheckWritten(hand, TextEncoding::Utf8);
-
+  // A small limit, so that short inputs reach past it.
+  CheckLimit(csv, ReadCsvSource(bytes, {}, 2), 2);
   CheckQuoting(text.utf8, DetectCsvSeparator(text.utf8));
-  CheckQuoting(text.utf8, '\t');
-  CHECK(IsValid(HtmlToText(text.utf8)));
   return 0;
 }

@@ -11,6 +11,11 @@
 #include <string>
 #include <string_view>
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  KeepCodePagesLoaded();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // Line numbers come from the XML reader, which, as XML says, takes

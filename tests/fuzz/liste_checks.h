@@ -10,9 +10,26 @@
 #include "wordfiles.h"
 #include "wordtable.h"
 
+#include <iconv.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+// Keeps the code pages' iconv modules loaded for the whole run: glibc
+// unloads a module soon after no conversion uses it, and loading it again
+// for every field cost more than the readers under test. Call it from
+// LLVMFuzzerInitialize.
+inline void KeepCodePagesLoaded() {
+  // A plain array, which no destructor empties before the leak check.
+  static iconv_t open[8];
+  std::size_t k = 0;
+  for (const char* page : {"CP850", "WINDOWS-1252", "UTF-16LE", "UTF-16BE"}) {
+    open[k++] = iconv_open("UTF-8", page);
+    open[k++] = iconv_open(page, "UTF-8");
+  }
+}
 
 inline bool IsValid(const std::string& s) { return IsValidUtf8(s.data(), s.size()); }
 
@@ -49,16 +66,32 @@ inline void CheckWritten(const SourceList& list, TextEncoding encoding) {
       CHECK(f->bytes.find_first_of(std::string("|#\r\n\0", 5)) == std::string::npos);
     }
   }
+  // One table for every run: making and emptying a fresh one for each
+  // part cost more than the rest of the check.
+  static ReadBack readBack;
   std::size_t next = 0;
   for (const WordFilePart& part : PackWordFiles(plan.entries)) {
     CHECK(part.first == next && part.count > 0);
     CHECK(part.bytes.size() <= static_cast<std::size_t>(READ_LIMIT));
-    const auto difference = CheckReadBack(part.bytes, plan.entries, part.first, part.count);
+    const auto difference = readBack.Check(part.bytes, plan.entries, part.first, part.count);
     if (difference) std::fprintf(stderr, "%s\n", difference->c_str());
     CHECK(!difference);
     next += part.count;
   }
   CHECK(next == plan.entries.size());
+}
+
+// A list read up to `limit` entries keeps the first ones the whole read's
+// plan takes and counts the others, so the game and `test` agree.
+inline void CheckLimit(const SourceList& whole, const SourceList& limited, std::size_t limit) {
+  CHECK(!whole.failure == !limited.failure);
+  if (whole.failure) return;
+  const ImportPlan all = PlanImport({{"q", whole}}, {});
+  const ImportPlan part = PlanImport({{"q", limited}}, {}, limit);
+  const std::size_t kept = std::min(all.entries.size(), limit);
+  CHECK(part.entries.size() == kept);
+  for (std::size_t k = 0; k < kept; ++k) CHECK(part.entries[k].line == all.entries[k].line);
+  CHECK(part.skipped + part.unplanned == all.skipped + all.entries.size() - kept);
 }
 
 // Lines as editors count them, plus one for a text not ending in a line end.

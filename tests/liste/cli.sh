@@ -99,7 +99,7 @@ same dos.dta want.dta
 printf 'Nomen;Plural\nHund;Hunde\n' > nomen.csv
 expect 0 "$liste" test nomen.csv
 has out '^nomen\.csv:1: „Nomen“, „Plural“ könnte eine Kopfzeile .*--kopfzeile.*--keine-kopfzeile'
-has out '^nomen\.csv: CSV-Liste, das Spiel lädt 2 Einträge'
+has out '^nomen\.csv: CSV-Liste: das Spiel lädt 2 Einträge'
 expect 0 "$liste" import nomen.csv -o n.dta
 has err '^nomen\.csv:1: „Nomen“, „Plural“ könnte eine Kopfzeile'
 printf '\303\234bersetze:|Nomen#Plural\r\n\303\234bersetze:|Hund#Hunde\r\n' > want.dta

@@ -262,7 +262,7 @@ TEST_P(CsvHeaderTest, NamesTheColumnsOrIsAnEntry) {
   // as prompts, a header's unknown columns reported as losses, and a first
   // entry taken for a header because a cell happens to be a name.
   const HeaderCase& c = GetParam();
-  const SourceList list = ReadCsvSource(c.text, c.languages, c.headerRow);
+  const SourceList list = ReadCsvSource(c.text, c.languages, ALL_ENTRIES, c.headerRow);
   if (!c.failure.empty()) {
     ASSERT_TRUE(list.failure);
     EXPECT_EQ(list.failure->line, 1);

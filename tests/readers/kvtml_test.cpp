@@ -74,6 +74,20 @@ TEST(KvtmlTest, TwoLanguagesGiveTheFirstTwoByDefault) {
   EXPECT_EQ(list.defaultPrompt, "Übersetze ins Englische:");
 }
 
+TEST(KvtmlTest, LanguageDeclaredTwiceUnderOneIdCountsOnce) {
+  // Catches the second declaration of an id taken as a language of its
+  // own, or taking the place of the first.
+  const std::string xml =
+      "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>de</locale></identifier>"
+      "<identifier id=\"0\"><locale>fr</locale></identifier><identifier id=\"1\"><locale>en</locale>"
+      "</identifier></identifiers><entries><entry><translation id=\"0\"><text>Hund</text></translation>"
+      "<translation id=\"1\"><text>dog</text></translation></entry></entries></kvtml>";
+  ExpectEntries(ReadKvtmlSource(xml, {}), {{1, "Hund", "dog"}});
+  const SourceList french = ReadKvtmlSource(xml, {"fr", ""});
+  ASSERT_TRUE(french.failure);
+  EXPECT_EQ(french.failure->text, "die Datei kennt keine Sprache „fr“; sie hat de, en");
+}
+
 TEST(KvtmlTest, LanguagesChosenByLocaleOrName) {
   // Catches --von/--nach ignored, matched only by one of locale and name,
   // or by case.

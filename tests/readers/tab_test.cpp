@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tab-separated sources and flash-card text exports, with their settings
 // lines and HTML fields.
+#include "entryplan.h"
 #include "htmltext.h"
 #include "tables.h"
 
@@ -56,7 +57,7 @@ TEST(TabSourceTest, HtmlFieldsBecomePlainText) {
   // Catches tags or entities left in a word when the file says it holds
   // HTML, or HTML decoded when it does not.
   ExpectEntries(ReadTabSource("#html:true\n<b>Stra&szlig;e</b><br>gro&#223;\tstreet &amp; road\n"),
-                {{2, "", "Straße groß", "street & road"}});
+                {{2, "", "Straße\ngroß", "street & road"}});
   ExpectEntries(ReadTabSource("<b>fett</b>\t&amp;\n"), {{1, "", "<b>fett</b>", "&amp;"}});
 }
 
@@ -72,21 +73,39 @@ struct HtmlCase {
   std::string html, text;
 };
 
-TEST(HtmlTextTest, TagsEntitiesAndBlanks) {
-  // Catches entities decoded wrongly, breaking tags that glue words
-  // together, unknown references or lone '<' lost, and runs of blanks kept.
+TEST(HtmlTextTest, TagsEntitiesBlanksAndBreaks) {
+  // Catches entities decoded wrongly, a line or block break that glues
+  // words together or becomes a mere blank, breaks kept at the ends or
+  // doubled, unknown references, a lone '<' or an unclosed tag or comment
+  // lost, and runs of blanks kept.
   const HtmlCase cases[] = {
-      {"<div>Hund</div><div>Katze</div>", "Hund Katze"},
-      {"a<br/>b<br>c", "a b c"},
+      {"<div>gehen</div><div>ging, gegangen</div>", "gehen\nging, gegangen"},
+      {"a<br/>b<BR>c", "a\nb\nc"},
+      {"<p><br></p> a <br> <br>\n b <hr>", "a\nb"},
       {"<span style=\"x\">ro</span>t", "rot"},
       {"&auml;&Ouml;&uuml;&szlig;&euro;&#x20AC;&#8364;", "äÖüß€€€"},
       {"a&nbsp;&nbsp;b", "a b"},
       {"  viel \n  Raum  ", "viel Raum"},
       {"1 < 2 &unbekannt; &amp", "1 < 2 &unbekannt; &amp"},
       {"x<!-- <b>weg</b> -->y", "xy"},
+      {"a <b c<i d", "a <b c<i d"},
+      {"a<!-- b<!-- c", "a<!-- b<!-- c"},
+      {"<!-- a <!-- b -->c<br", "c<br"},
       {"&#0;&#xD800;&#1114112;", "&#0;&#xD800;&#1114112;"},
   };
   for (const HtmlCase& c : cases) EXPECT_EQ(HtmlToText(c.html), c.text) << c.html;
+}
+
+TEST(HtmlTextTest, LineBreakIsReportedWhenTheFieldJoinsIt) {
+  // Catches a flash card whose answer lost its line break without a word:
+  // the plan must say so, as it does for a break inside a quoted cell.
+  const SourceList list = ReadTabSource("#html:true\nschön\tbeautiful<br>pretty\n");
+  const ImportPlan plan = PlanImport({{"karten.txt", list}}, {});
+  ASSERT_EQ(plan.entries.size(), 1u);
+  EXPECT_EQ(plan.entries[0].answer.shown, "beautiful pretty");
+  ASSERT_EQ(plan.remarks.size(), 1u);
+  EXPECT_EQ(plan.remarks[0].note.line, 2);
+  EXPECT_EQ(plan.remarks[0].note.text, "Antwort: Zeilenumbruch durch ein Leerzeichen ersetzt");
 }
 
 }  // namespace
