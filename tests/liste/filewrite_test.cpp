@@ -150,6 +150,7 @@ class FailingSystem : public SystemCalls {
   bool canLink = true;      // false: no hard links, as on exFAT
   int calls = 0;
   bool placedBeforeFailure = false;  // a new file was in place when the first failure came
+  std::string firstFailure;          // the call that failed first, as logged
   std::vector<std::string> log;
 
   int MakeTemporary(std::string& pattern) override {
@@ -208,7 +209,7 @@ class FailingSystem : public SystemCalls {
     ++calls;
     if (failAt == 0 || calls < failAt || (calls > failAt && !failAfter)) return false;
     errno = EIO;
-    failed_ = true;
+    if (firstFailure.empty()) firstFailure = log.back();
     return true;
   }
   bool Unsupported() {
@@ -217,11 +218,10 @@ class FailingSystem : public SystemCalls {
     return true;
   }
   int Placed(int result) {
-    if (result == 0 && !failed_) placedBeforeFailure = true;
+    if (result == 0 && firstFailure.empty()) placedBeforeFailure = true;
     return result;
   }
   std::map<int, std::string> names_;
-  bool failed_ = false;
 };
 
 std::string Report(const WriteOutcome& outcome) {
@@ -234,8 +234,9 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
   // Catches an old part deleted when the undo fails (its temporary name,
   // which holds it by then, removed, and "nichts geschrieben" said), a
   // plain rename that drops old part 1 when part 2 fails on a file system
-  // without exchange (with or without links), and a file left behind
-  // unnamed. Each system call of
+  // without exchange (with or without links), a file left behind
+  // unnamed, and a failed write, flush or rename reported as success. Each
+  // system call of
   // a three-part write over two old parts fails in turn, alone or with
   // every call after it (so that the undo fails too).
   const std::map<std::string, std::string> old = {{"v-1.dta", "alt 1\r\n"}, {"v-2.dta", "alt 2\r\n"}};
@@ -255,6 +256,8 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
                      std::string(failAfter ? "every call from " : "only call ") + std::to_string(step));
         for (const fs::directory_entry& e : fs::directory_iterator(Folder())) fs::remove_all(e.path());
         for (const auto& [name, bytes] : old) Put(name, bytes);
+        const std::string oldEntry = Snapshot(Folder()).at("v-1.dta");
+        const std::string oldMode = oldEntry.substr(0, oldEntry.find(':') + 1);  // "mode:"
         FailingSystem system;
         system.failAt = step;
         system.failAfter = failAfter;
@@ -271,7 +274,20 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
           return at == now.end() ? std::string("(fehlt)") : at->second.substr(at->second.find(':') + 1);
         };
         if (!outcome.failure) {
+          // A failed write, flush, chmod or rename is never passed over: the
+          // new file might then not be on the disk, or not as it was meant.
+          const std::string call = system.firstFailure.substr(0, system.firstFailure.find(' '));
+          for (const char* essential :
+               {"make", "open", "write", "flush", "chmod", "exchange", "rename-new", "rename"}) {
+            EXPECT_NE(call, essential) << system.firstFailure << " failed, and success was reported";
+          }
           for (const FileToWrite& f : files) EXPECT_EQ(Slurp(f.path), f.bytes);
+          // The parts written over keep their permissions.
+          for (std::size_t k = 0; k < names.size(); ++k) {
+            if (old.count(names[k])) {
+              EXPECT_EQ(now.at(names[k]), oldMode + files[k].bytes) << names[k];
+            }
+          }
           for (const auto& [name, what] : now) {
             if (std::find(names.begin(), names.end(), name) == names.end()) {
               EXPECT_TRUE(named(name)) << name << " left unnamed:\n" << report;
