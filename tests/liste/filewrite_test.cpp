@@ -46,6 +46,11 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
   return entries;
 }
 
+// How many files the process holds open.
+std::ptrdiff_t OpenDescriptors() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
 std::optional<std::string> AllGood(std::size_t, std::string_view) { return std::nullopt; }
 
 using FileWriteTest = TempFolderTest;
@@ -235,10 +240,10 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
   // which holds it by then, removed, and "nichts geschrieben" said), a
   // plain rename that drops old part 1 when part 2 fails on a file system
   // without exchange (with or without links), a file left behind
-  // unnamed, and a failed write, flush or rename reported as success. Each
-  // system call of
-  // a three-part write over two old parts fails in turn, alone or with
-  // every call after it (so that the undo fails too).
+  // unnamed, a failed write, flush or rename reported as success, and a
+  // file left open. Each system call of a three-part write over two old
+  // parts fails in turn, alone or with every call after it (so that the
+  // undo fails too).
   const std::map<std::string, std::string> old = {{"v-1.dta", "alt 1\r\n"}, {"v-2.dta", "alt 2\r\n"}};
   const std::vector<std::string> names = {"v-1.dta", "v-2.dta", "v-3.dta"};
   std::vector<FileToWrite> files;
@@ -263,7 +268,9 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
         system.failAfter = failAfter;
         system.canExchange = canExchange;
         system.canLink = canLink;
+        const std::ptrdiff_t descriptors = OpenDescriptors();
         const WriteOutcome outcome = WriteFiles(files, AllGood, system);
+        EXPECT_EQ(OpenDescriptors(), descriptors) << "a file left open";
         const std::string report = Report(outcome);
         const auto now = Snapshot(Folder());
         const auto named = [&](const std::string& name) {
