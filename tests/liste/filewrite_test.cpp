@@ -399,6 +399,31 @@ TEST_F(FileWriteTest, AFileMadeMeanwhileIsNotReplacedWithoutExchange) {
   EXPECT_EQ(Snapshot(Folder()).size(), 1u);
 }
 
+TEST_F(FileWriteTest, ASecondNameLeftOnANewFileGoesWithTheUndo) {
+  // Catches a temporary name, linked to a new file where renameat2's flags
+  // are refused and not removable at first, left behind after the undo
+  // with a note that calls it a name of a file no longer there.
+  class NoExchangeSystem : public SystemCalls {
+    int RenameNoReplace(const std::string&, const std::string& to) override {
+      errno = to.find("b.dta") == std::string::npos ? EINVAL : EIO;
+      return -1;
+    }
+    int Unlink(const std::string& path) override {
+      if (unlinks_++ > 0) return SystemCalls::Unlink(path);
+      errno = EBUSY;
+      return -1;
+    }
+    int unlinks_ = 0;
+  } system;
+  const WriteOutcome outcome =
+      WriteFiles({{Path("a.dta"), "eins\r\n"}, {Path("b.dta"), "zwei\r\n"}}, AllGood, system);
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_EQ(outcome.failure->file, Path("b.dta"));
+  EXPECT_EQ(Report(outcome).find("zweiter Name"), std::string::npos) << Report(outcome);
+  EXPECT_FALSE(outcome.changed);
+  EXPECT_TRUE(Snapshot(Folder()).empty());
+}
+
 TEST_F(FileWriteTest, TargetsThatAreOneFileAreRefused) {
   // Catches part 2 written over part 1 when one is a link to the other or
   // both are names of one file: the second part would replace the first,
