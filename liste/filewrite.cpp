@@ -212,18 +212,20 @@ std::string WriteTemporary(SystemCalls& system, const std::string& bytes, Pendin
 // new file is not in place; the old one may then be aside, in `old`.
 bool Place(SystemCalls& system, Pending& p, std::vector<WriteNote>& notes) {
   if (!p.existed) {
-    if (system.RenameNoReplace(p.temporary, p.target) != 0) {
-      if (errno != EINVAL && errno != ENOSYS) return false;
-      // A link fails as that rename would, should a file of the name have
-      // appeared since; a plain rename is left where there are no links.
-      if (system.Link(p.temporary, p.target) == 0) {
-        if (system.Unlink(p.temporary) != 0)
-          notes.push_back({p.temporary, "ist ein zweiter Name von " + p.given +
-                                            "; ließ sich nicht entfernen: " + WriteReason(errno)});
-      } else if (errno == EEXIST || system.Rename(p.temporary, p.target) != 0) {
-        return false;
-      }
+    if (system.RenameNoReplace(p.temporary, p.target) == 0) {
+      p.temporary.clear();
+      return p.placed = true;
     }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A link fails as that rename would, should a file of the name have
+    // appeared since; a plain rename is left where there are no links.
+    if (system.Link(p.temporary, p.target) == 0) {
+      // A temporary name that stays is tried again with the others, on
+      // success as after an undo.
+      if (system.Unlink(p.temporary) == 0) p.temporary.clear();
+      return p.placed = true;
+    }
+    if (errno == EEXIST || system.Rename(p.temporary, p.target) != 0) return false;
     p.temporary.clear();
     return p.placed = true;
   }
@@ -382,8 +384,11 @@ WriteOutcome WriteFiles(const std::vector<FileToWrite>& files, const ReadBackChe
   }
 
   // Every new file is in place; the old ones, kept aside under names of
-  // their own until now, go.
+  // their own until now, go, and so do temporary names still on new ones.
   for (Pending& p : pending) {
+    if (!p.temporary.empty() && system.Unlink(p.temporary) != 0)
+      outcome.notes.push_back({p.temporary, "ist ein zweiter Name von " + p.given +
+                                                "; ließ sich nicht entfernen: " + WriteReason(errno)});
     if (!p.old.empty() && system.Unlink(p.old) != 0)
       outcome.notes.push_back({p.old, "ist die alte Fassung von " + p.given +
                                           " und ließ sich nicht entfernen: " + WriteReason(errno)});

@@ -226,12 +226,20 @@ failing() {
 }
 expect 2 failing 'renameat2 2 EIO'
 has err '^v-2\.dta: lässt sich nicht ersetzen: Ein-/Ausgabefehler'
-has err '^v-1\.dta: enthält schon die neue Fassung; die alte liegt jetzt in v-1\.dta\.[A-Za-z0-9]{6} '
-has err '^zebrolin-liste: nicht alles ließ sich rückgängig machen'
-kept=$(sed -nE 's/.*die alte liegt jetzt in (v-1\.dta\.[A-Za-z0-9]{6}) .*/\1/p' err)
-same "${kept:-v-1.dta.fehlt}" alt-1.dta
 same v-2.dta alt-2.dta
-rm -f "$kept"
+kept=$(sed -nE 's/.*die alte liegt jetzt in (v-1\.dta\.[A-Za-z0-9]{6}) .*/\1/p' err)
+if [ -n "$kept" ]; then
+  has err '^v-1\.dta: enthält schon die neue Fassung; die alte liegt jetzt in v-1\.dta\.[A-Za-z0-9]{6} '
+  has err '^zebrolin-liste: nicht alles ließ sich rückgängig machen'
+  same "$kept" alt-1.dta
+  rm -f "$kept"
+else
+  # A file system that cannot exchange (this folder may be on one) keeps
+  # the old part 1 under a second name and puts it back with rename,
+  # which does not fail here.
+  has err '^zebrolin-liste: nichts geschrieben$'
+  same v-1.dta alt-1.dta
+fi
 expect 0 failing 'renameat2 1 EINVAL'
 expect 0 "$liste" test v-1.dta v-2.dta
 [ -z "$(ls -A | grep -E '^v-.*\.dta\.')" ] || { echo "FAIL: files left beside the parts:"; ls -A; failures=$((failures + 1)); }

@@ -46,6 +46,11 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
   return entries;
 }
 
+// How many files the process holds open.
+std::ptrdiff_t OpenDescriptors() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
 std::optional<std::string> AllGood(std::size_t, std::string_view) { return std::nullopt; }
 
 using FileWriteTest = TempFolderTest;
@@ -150,6 +155,7 @@ class FailingSystem : public SystemCalls {
   bool canLink = true;      // false: no hard links, as on exFAT
   int calls = 0;
   bool placedBeforeFailure = false;  // a new file was in place when the first failure came
+  std::string firstFailure;          // the call that failed first, as logged
   std::vector<std::string> log;
 
   int MakeTemporary(std::string& pattern) override {
@@ -208,7 +214,7 @@ class FailingSystem : public SystemCalls {
     ++calls;
     if (failAt == 0 || calls < failAt || (calls > failAt && !failAfter)) return false;
     errno = EIO;
-    failed_ = true;
+    if (firstFailure.empty()) firstFailure = log.back();
     return true;
   }
   bool Unsupported() {
@@ -217,11 +223,10 @@ class FailingSystem : public SystemCalls {
     return true;
   }
   int Placed(int result) {
-    if (result == 0 && !failed_) placedBeforeFailure = true;
+    if (result == 0 && firstFailure.empty()) placedBeforeFailure = true;
     return result;
   }
   std::map<int, std::string> names_;
-  bool failed_ = false;
 };
 
 std::string Report(const WriteOutcome& outcome) {
@@ -234,10 +239,11 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
   // Catches an old part deleted when the undo fails (its temporary name,
   // which holds it by then, removed, and "nichts geschrieben" said), a
   // plain rename that drops old part 1 when part 2 fails on a file system
-  // without exchange (with or without links), and a file left behind
-  // unnamed. Each system call of
-  // a three-part write over two old parts fails in turn, alone or with
-  // every call after it (so that the undo fails too).
+  // without exchange (with or without links), a file left behind
+  // unnamed, a failed write, flush or rename reported as success, and a
+  // file left open. Each system call of a three-part write over two old
+  // parts fails in turn, alone or with every call after it (so that the
+  // undo fails too).
   const std::map<std::string, std::string> old = {{"v-1.dta", "alt 1\r\n"}, {"v-2.dta", "alt 2\r\n"}};
   const std::vector<std::string> names = {"v-1.dta", "v-2.dta", "v-3.dta"};
   std::vector<FileToWrite> files;
@@ -255,12 +261,16 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
                      std::string(failAfter ? "every call from " : "only call ") + std::to_string(step));
         for (const fs::directory_entry& e : fs::directory_iterator(Folder())) fs::remove_all(e.path());
         for (const auto& [name, bytes] : old) Put(name, bytes);
+        const std::string oldEntry = Snapshot(Folder()).at("v-1.dta");
+        const std::string oldMode = oldEntry.substr(0, oldEntry.find(':') + 1);  // "mode:"
         FailingSystem system;
         system.failAt = step;
         system.failAfter = failAfter;
         system.canExchange = canExchange;
         system.canLink = canLink;
+        const std::ptrdiff_t descriptors = OpenDescriptors();
         const WriteOutcome outcome = WriteFiles(files, AllGood, system);
+        EXPECT_EQ(OpenDescriptors(), descriptors) << "a file left open";
         const std::string report = Report(outcome);
         const auto now = Snapshot(Folder());
         const auto named = [&](const std::string& name) {
@@ -271,7 +281,20 @@ TEST_F(FileWriteTest, EveryFailingStepLeavesEveryOldFileOrNamesWhereItIs) {
           return at == now.end() ? std::string("(fehlt)") : at->second.substr(at->second.find(':') + 1);
         };
         if (!outcome.failure) {
+          // A failed write, flush, chmod or rename is never passed over: the
+          // new file might then not be on the disk, or not as it was meant.
+          const std::string call = system.firstFailure.substr(0, system.firstFailure.find(' '));
+          for (const char* essential :
+               {"make", "open", "write", "flush", "chmod", "exchange", "rename-new", "rename"}) {
+            EXPECT_NE(call, essential) << system.firstFailure << " failed, and success was reported";
+          }
           for (const FileToWrite& f : files) EXPECT_EQ(Slurp(f.path), f.bytes);
+          // The parts written over keep their permissions.
+          for (std::size_t k = 0; k < names.size(); ++k) {
+            if (old.count(names[k])) {
+              EXPECT_EQ(now.at(names[k]), oldMode + files[k].bytes) << names[k];
+            }
+          }
           for (const auto& [name, what] : now) {
             if (std::find(names.begin(), names.end(), name) == names.end()) {
               EXPECT_TRUE(named(name)) << name << " left unnamed:\n" << report;
@@ -374,6 +397,31 @@ TEST_F(FileWriteTest, AFileMadeMeanwhileIsNotReplacedWithoutExchange) {
   EXPECT_NE(outcome.failure->text.find("inzwischen entstanden"), std::string::npos) << outcome.failure->text;
   EXPECT_EQ(Slurp(Path("neu.dta")), "von anderswo\r\n");
   EXPECT_EQ(Snapshot(Folder()).size(), 1u);
+}
+
+TEST_F(FileWriteTest, ASecondNameLeftOnANewFileGoesWithTheUndo) {
+  // Catches a temporary name, linked to a new file where renameat2's flags
+  // are refused and not removable at first, left behind after the undo
+  // with a note that calls it a name of a file no longer there.
+  class NoExchangeSystem : public SystemCalls {
+    int RenameNoReplace(const std::string&, const std::string& to) override {
+      errno = to.find("b.dta") == std::string::npos ? EINVAL : EIO;
+      return -1;
+    }
+    int Unlink(const std::string& path) override {
+      if (unlinks_++ > 0) return SystemCalls::Unlink(path);
+      errno = EBUSY;
+      return -1;
+    }
+    int unlinks_ = 0;
+  } system;
+  const WriteOutcome outcome =
+      WriteFiles({{Path("a.dta"), "eins\r\n"}, {Path("b.dta"), "zwei\r\n"}}, AllGood, system);
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_EQ(outcome.failure->file, Path("b.dta"));
+  EXPECT_EQ(Report(outcome).find("zweiter Name"), std::string::npos) << Report(outcome);
+  EXPECT_FALSE(outcome.changed);
+  EXPECT_TRUE(Snapshot(Folder()).empty());
 }
 
 TEST_F(FileWriteTest, TargetsThatAreOneFileAreRefused) {
