@@ -74,8 +74,7 @@ dpkg-deb -f "$deb" Depends
 # debug symbols; every hardening feature in both programs.
 lintian --fail-on error,warning --info "$work"/zebrolin_*.changes || { echo "lintian found errors or warnings"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
-hardening-check "$work/root/usr/bin/zebrolin" "$work/root/usr/bin/zebrolin-liste" ||
-  { echo "hardening-check found a feature missing"; exit 1; }
+"$(dirname "$0")/hardened.sh" "$work/root/usr/bin/zebrolin" "$work/root/usr/bin/zebrolin-liste"
 
 installing=1
 "${apt[@]}" install --no-install-recommends "$deb" >/dev/null
@@ -98,7 +97,7 @@ done
 export LC_ALL=C.UTF-8
 printf 'p|w#a\r\n' >"$work/liste.dta"
 info=$(gio info -a standard::content-type "$work/liste.dta")
-[[ $info == *$'\n'"  standard::content-type: application/x-zebrolin-wortliste"* ]] ||
+[[ $info =~ $'\n'"  standard::content-type: application/x-zebrolin-wortliste"($'\n'|$) ]] ||
   { echo "a .dta file's type is not application/x-zebrolin-wortliste:"; echo "$info"; exit 1; }
 apps=$(gio mime application/x-zebrolin-wortliste)
 [[ $apps =~ ^Default\ application\ for\ [^$'\n']*:\ zebrolin\.desktop($'\n'|$) ]] ||
@@ -106,7 +105,7 @@ apps=$(gio mime application/x-zebrolin-wortliste)
 echo "word files open with zebrolin.desktop by default"
 for type in application/x-kvtml text/csv; do
   apps=$(gio mime "$type")
-  [[ $apps == *$'\n'$'\t'zebrolin.desktop$'\n'* || $apps == *$'\n'$'\t'zebrolin.desktop ]] ||
+  [[ $apps =~ $'\n\t'zebrolin\.desktop($'\n'|$) ]] ||
     { echo "Zebrolin is not offered for $type:"; echo "$apps"; exit 1; }
 done
 echo "Zebrolin is offered for KVTML and CSV files"
