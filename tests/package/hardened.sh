@@ -7,11 +7,16 @@
 # which the linker writes only when every object has it; Debian 12's C
 # start files (Scrt1.o, crti.o) have none, so no program of this release,
 # Debian's own neither, gets the note. Built with -fcf-protection, the code
-# begins its functions with endbr64 all the same: that is checked instead.
+# begins its functions with endbr64 all the same: that is checked instead,
+# as at least one endbr64 for every two returns (the start files alone
+# bring two, whatever the program's size).
 # Usage: hardened.sh PROGRAM...
 set -euo pipefail
 hardening-check --nocfprotection "$@" || { echo "hardening-check found a feature missing"; exit 1; }
 for program in "$@"; do
-  code=$(objdump -d --no-show-raw-insn "$program")
-  [[ $code == *endbr64* ]] || { echo "$program: no control-flow protection (no endbr64)"; exit 1; }
+  counts=$(objdump -d --no-show-raw-insn "$program" |
+    awk '$2 == "endbr64" { e++ } $2 ~ /^ret/ { r++ } END { print e + 0, r + 0 }')
+  read -r endbr returns <<<"$counts"
+  [ $((endbr * 2)) -ge "$returns" ] ||
+    { echo "$program: no control-flow protection ($endbr endbr64 for $returns returns)"; exit 1; }
 done
