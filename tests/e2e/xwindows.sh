@@ -7,9 +7,11 @@
 # Waits until a window with exactly this title is visible, trying 200 times
 # (or as often as given) 50 ms apart; prints its id.
 wait_window() {
-  local id
+  local ids
   for _ in $(seq "${2:-200}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    # All of xdotool's answer is read, then the first line taken: `| head`
+    # would end the pipe early and fail it under pipefail.
+    ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && [ -n "$ids" ] && { echo "${ids%%$'\n'*}"; return 0; }
     sleep 0.05
   done
   return 1

@@ -35,6 +35,7 @@ QByteArray IconSvg() {
   const QPointF c = BALL_CENTRE;
   const double r = BALL_RADIUS;
   QString s;
+  s += "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n";
   s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 32 32\">\n";
   s += "<defs>\n";
   s += QString("<clipPath id=\"ball\"><circle cx=\"%1\" cy=\"%2\" r=\"%3\"/></clipPath>\n")
