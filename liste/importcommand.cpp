@@ -17,9 +17,18 @@
 
 namespace {
 
+// The most entries `maxParts` word files can hold. A source is read no
+// further than that and the rest only counted, so that a list too large to
+// be written costs no more memory than one that can be.
+std::size_t EntriesInParts(std::size_t maxParts) {
+  const auto perPart = static_cast<std::size_t>(WORD_TABLE_SIZE);
+  return maxParts > ALL_ENTRIES / perPart ? ALL_ENTRIES : maxParts * perPart;
+}
+
 // Reads every source; false when one cannot be read at all.
 bool ReadSources(const ImportRequest& request, std::vector<NamedSource>& sources, Streams io) {
   bool ok = true;
+  const std::size_t limit = EntriesInParts(request.maxParts);
   for (const std::string& file : request.sources) {
     const FileRead read = ReadWholeFile(file);
     if (!read.error.empty()) {
@@ -36,8 +45,7 @@ bool ReadSources(const ImportRequest& request, std::vector<NamedSource>& sources
       ok = false;
       continue;
     }
-    NamedSource source{file,
-                       ReadSource(*format, read.bytes, request.languages, ALL_ENTRIES, request.headerRow)};
+    NamedSource source{file, ReadSource(*format, read.bytes, request.languages, limit, request.headerRow)};
     for (const Note& remark : source.list.remarks) io.err << Located(file, remark.line, remark.text) << "\n";
     if (source.list.failure) {
       io.err << Located(file, source.list.failure->line, source.list.failure->text) << "\n";
@@ -144,11 +152,15 @@ int ImportCommand(const ImportRequest& request, Streams io) {
 
   const std::vector<WordFilePart> parts = PackWordFiles(plan.entries);
   if (parts.size() > request.maxParts) {
+    // Entries past what the parts allowed could hold were only counted:
+    // their parts are estimated from those packed.
+    const std::size_t total = plan.entries.size() + plan.unplanned;
+    const std::size_t needed = (parts.size() * total + plan.entries.size() - 1) / plan.entries.size();
     io.err << Located(request.target, 0,
-                      EntriesText(plan.entries.size()) + " bräuchten " + std::to_string(parts.size()) +
-                          " Wortdateien zu " + std::to_string(READ_LIMIT) + " Bytes; mehr als " +
-                          std::to_string(request.maxParts) +
-                          " schreibt import nur mit --teile=" + std::to_string(parts.size()))
+                      EntriesText(total) + " bräuchten " + (plan.unplanned > 0 ? "etwa " : "") +
+                          std::to_string(needed) + " Wortdateien zu " + std::to_string(READ_LIMIT) +
+                          " Bytes; mehr als " + std::to_string(request.maxParts) +
+                          " schreibt import nur mit --teile=" + std::to_string(needed))
            << "\n";
     io.err << PROGRAM_NAME << ": nichts geschrieben\n";
     return EXIT_NOT_DONE;

@@ -194,6 +194,34 @@ TEST_F(CommandLineTest, ImportRefusesThousandsOfPartsUnlessAllowed) {
   EXPECT_TRUE(Exists(Path("z-37.dta")));
 }
 
+TEST_F(CommandLineTest, ImportOfMoreThanThePartsCanHoldIsRefusedWithAnEstimate) {
+  // Catches a list beyond what 20 parts can hold read and planned whole
+  // (memory without bound), a refusal that writes anything, or an estimate
+  // that does not allow the list when given.
+  std::string csv;
+  for (int k = 0; k < 20500; ++k) {
+    const std::string n = std::to_string(100000 + k);
+    csv += "Wort " + n + ",Antwort " + n + "\n";
+  }
+  const std::string source = Put("riesig.csv", csv);
+  const std::string target = Path("r.dta");
+  const Result refused = Liste({"import", source, "-o", target});
+  EXPECT_EQ(refused.status, EXIT_NOT_DONE);
+  const std::string said = target + ": 20500 Einträge bräuchten etwa ";
+  const std::size_t at = refused.err.find(said);
+  ASSERT_NE(at, std::string::npos) << refused.err;
+  const std::string option = "--teile=";
+  const std::size_t number = refused.err.find(option, at);
+  ASSERT_NE(number, std::string::npos) << refused.err;
+  const std::string parts =
+      refused.err.substr(number + option.size(), refused.err.find('\n', number) - number - option.size());
+  EXPECT_EQ(refused.err.substr(at + said.size(), parts.size() + 1), parts + " ") << refused.err;
+  EXPECT_FALSE(Exists(Path("r-1.dta")));
+  const Result allowed = Liste({"import", "--teile=" + parts, source, "-o", target});
+  EXPECT_EQ(allowed.status, EXIT_ALL_WELL) << allowed.err;
+  EXPECT_TRUE(Exists(Path("r-1.dta")));
+}
+
 TEST_F(CommandLineTest, ImportWritesCrLfRecordsReadBackByTheScan) {
   // Catches LF line ends, fields in the wrong order, a prompt left empty,
   // or a summary that does not say what was written.
