@@ -137,12 +137,12 @@ void ResetPeak() {
 
 // What the game does with a list: read it and fit its entries to the table.
 std::size_t GameLoad(SourceFormat format, const std::string& bytes) {
-  const SourceList list = ReadSource(format, bytes, {}, WORD_TABLE_SIZE);
-  const ImportPlan plan = PlanImport({{"liste", list}}, {}, WORD_TABLE_SIZE);
+  const SourceList list = ReadSource(format, bytes, {}, ENTRIES_FOR_THE_TABLE);
+  const ImportPlan plan = PlanImport({{"liste", list}}, {}, ENTRIES_FOR_THE_TABLE);
   return SummariseForTable(plan).ready;
 }
 
-// What `zebrolin-liste test` does: the same, with one entry more.
+// What `zebrolin-liste test` does: the same reading, and every entry planned.
 std::size_t CompanionTest(SourceFormat format, const std::string& bytes) {
   const SourceList list = ReadSource(format, bytes, {}, WORD_TABLE_SIZE + 1);
   return PlanImport({{"liste", list}}, {}, WORD_TABLE_SIZE + 1).entries.size();

@@ -163,7 +163,7 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
   }
   // Past the entries the table holds, the rest are only counted: a list of
   // any size opens at once.
-  const SourceList list = ReadSource(format, read.bytes, {}, WORD_TABLE_SIZE);
+  const SourceList list = ReadSource(format, read.bytes, {}, ENTRIES_FOR_THE_TABLE);
   if (list.failure) {
     const std::string where =
         list.failure->line > 0 ? "Zeile " + std::to_string(list.failure->line) + ": " : "";
@@ -171,7 +171,7 @@ void ReadOtherList(HWND client, int fd, SourceFormat format) {
               "Die Liste „" + name + "“ lässt sich nicht laden:\n" + where + Sentence(list.failure->text));
     return;
   }
-  const ImportPlan plan = PlanImport({{fileName, list}}, {}, WORD_TABLE_SIZE);
+  const ImportPlan plan = PlanImport({{fileName, list}}, {}, ENTRIES_FOR_THE_TABLE);
   if (plan.entries.empty()) {
     ShowError(client, "Die Liste „" + name + "“ enthält keinen Eintrag, der sich spielen lässt.");
     return;

@@ -19,7 +19,7 @@ void NoteMatchEnded(HWND client);
 // practice match running goes on as an ordinary one.
 void ForgetMissedEntries(HWND client);
 
-// Command 22: a match over the missed entries, in the order of the list,
+// IDM_PRACTICE: a match over the missed entries, in the order of the list,
 // whatever the options say. Does nothing unless the command is offered.
 void PractiseMissedEntries(HWND client);
 // "Spielen" chosen by the user plays the whole list from its first entry,

@@ -27,8 +27,8 @@ const char* KindOf(SourceFormat format) {
 // command's box sums it up.
 int TestList(const std::string& file, const std::string& bytes, SourceFormat format, Streams io) {
   // As the game, past its table only counted, so that a list of any size
-  // costs little memory; one entry more names where the table ends.
-  constexpr std::size_t ENTRIES_TO_PLAN = WORD_TABLE_SIZE + 1;
+  // costs little memory.
+  constexpr std::size_t ENTRIES_TO_PLAN = ENTRIES_FOR_THE_TABLE;
   const SourceList list = ReadSource(format, bytes, {}, ENTRIES_TO_PLAN);
   if (list.failure) {
     for (const Note& remark : list.remarks) io.out << Located(file, remark.line, remark.text) << "\n";

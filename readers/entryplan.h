@@ -5,6 +5,7 @@
 
 #include "fieldtext.h"
 #include "sourcelist.h"
+#include "wordtable.h"
 
 #include <optional>
 #include <string>
@@ -76,6 +77,11 @@ ImportPlan PlanImport(const std::vector<NamedSource>& sources, const ImportOptio
 // Whether a plan in UTF-8 without a prompt of the user's takes the entry,
 // as the game's load plans it.
 bool EntryFitsTable(const SourceEntry& entry);
+
+// How many entries the game and `zebrolin-liste test` read a list for: one
+// more than the table holds, so that both see alike where the table ends
+// and why every entry before it was left out.
+constexpr std::size_t ENTRIES_FOR_THE_TABLE = WORD_TABLE_SIZE + 1;
 
 // What the game's table takes of a plan: its first WORD_TABLE_SIZE entries.
 struct TableSummary {

@@ -27,7 +27,7 @@ SourceList ReadWordFileSource(std::string_view bytes, std::size_t limit) {
     const std::size_t hash = bar == std::string_view::npos ? bar : content.find('#', bar + 1);
     if (hash == std::string_view::npos) {
       out.losses.push_back({line, "ist kein Eintrag Aufgabe|Wort#Antwort und wird nicht gelesen",
-                            "kein Aufgabe|Wort#Antwort"});
+                            "kein Eintrag Aufgabe|Wort#Antwort"});
       ++out.skipped;
       continue;
     }

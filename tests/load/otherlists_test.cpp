@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"LinesInTheOrderOfTheFile", "woerter.txt",
                 "Tiere:|Hund#dog\nTiere:|Wal#" + std::string(30, 'w') + "\nnur ein Satz\nTiere:|Katze#cat\n",
                 "2 Einträge sind bereit.\n2 Einträge wurden ausgelassen:\nAntwort zu lang: „" +
-                    std::string(30, 'w') + "“\nkein Aufgabe|Wort#Antwort: Zeile 3"}),
+                    std::string(30, 'w') + "“\nkein Eintrag Aufgabe|Wort#Antwort: Zeile 3"}),
     [](const testing::TestParamInfo<BoxCase>& param) { return param.param.name; });
 
 TEST_F(OtherListLoadTest, UmlautsTypedCountRight) {
