@@ -262,6 +262,10 @@ void AddTableRows(const std::vector<CsvRow>& rows, const std::optional<ColumnNam
   std::size_t headerWidth = 0;
   std::optional<Header> header;
   if (declared) {
+    if (headerRow != HeaderRow::Guess)
+      out.remarks.push_back(
+          {0,
+           "nennt ihre Spalten in den Einstellungen; --kopfzeile und --keine-kopfzeile gelten hier nicht"});
     header = ReadHeader(*declared, languages, true);
     if (header && header->failure) {
       out.remarks.push_back({0, "die Spaltennamen der Einstellungen: " + *header->failure +

@@ -53,6 +53,17 @@ TEST(TabSourceTest, ColumnsSettingNamesTheFields) {
   ExpectEntries(ReadTabSource("#columns:Antwort\tWort\ndog\tHund\n"), {{2, "", "Hund", "dog"}});
 }
 
+TEST(TabSourceTest, HeaderChoiceOverColumnsSettingIsSaidNotToApply) {
+  // Catches --kopfzeile or --keine-kopfzeile ignored without a word where
+  // the settings name the columns and no row is a header.
+  for (const HeaderRow choice : {HeaderRow::Header, HeaderRow::Entry}) {
+    const SourceList list = ReadTabSource("#columns:Antwort\tWort\ndog\tHund\n", {}, ALL_ENTRIES, choice);
+    ExpectEntries(list, {{2, "", "Hund", "dog"}});
+    ASSERT_EQ(list.remarks.size(), 1u);
+    EXPECT_NE(list.remarks[0].text.find("gelten hier nicht"), std::string::npos);
+  }
+}
+
 TEST(TabSourceTest, HtmlFieldsBecomePlainText) {
   // Catches tags or entities left in a word when the file says it holds
   // HTML, or HTML decoded when it does not.
