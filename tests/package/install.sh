@@ -84,10 +84,12 @@ for f in /usr/bin/zebrolin /usr/bin/zebrolin-liste /usr/share/applications/zebro
          /usr/share/icons/hicolor/32x32/apps/zebrolin.png /usr/share/icons/hicolor/scalable/apps/zebrolin.svg \
          /usr/share/zebrolin/wortlisten/englisch.dta /usr/share/man/man1/zebrolin-liste.1.gz \
          /usr/share/metainfo/de.zebrolin.zebrolin.metainfo.xml /usr/share/mime/packages/zebrolin.xml \
-         /usr/share/doc/zebrolin/copyright /usr/share/doc/zebrolin/changelog.gz \
-         /usr/share/doc/zebrolin/LIESMICH.md; do
+         /usr/share/doc/zebrolin/copyright /usr/share/doc/zebrolin/changelog.gz; do
   [ -e "$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# dh_compress compresses a document once it passes 4 KiB.
+[ -e /usr/share/doc/zebrolin/LIESMICH.md ] || [ -e /usr/share/doc/zebrolin/LIESMICH.md.gz ] ||
+  { echo "not installed: /usr/share/doc/zebrolin/LIESMICH.md"; exit 1; }
 
 # The desktop knows a word file's type, by the installed type and the
 # database the package's install brought up to date, and opens it with
