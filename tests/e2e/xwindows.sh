@@ -9,8 +9,8 @@
 wait_window() {
   local ids
   for _ in $(seq "${2:-200}"); do
-    # All of xdotool's answer is read, then the first line taken: `| head`
-    # would end the pipe early and fail it under pipefail.
+    # All of xdotool's answer is kept, then its first line taken, so that
+    # xdotool never writes into a pipe closed early.
     ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && [ -n "$ids" ] && { echo "${ids%%$'\n'*}"; return 0; }
     sleep 0.05
   done

@@ -55,7 +55,7 @@ has err '^kaputt\.kvtml:5: kein gültiges XML'
 
 # same FILE CONTENT-FILE: the file holds exactly these bytes.
 same() {
-  cmp -s "$1" "$2" || { echo "FAIL: $1 changed:"; od -c "$1" 2>&1 | head || true; failures=$((failures + 1)); }
+  cmp -s "$1" "$2" || { echo "FAIL: $1 changed:"; od -c -N 160 "$1" 2>&1 || true; failures=$((failures + 1)); }
 }
 
 # The program's own German words, not those of Qt's translations, which

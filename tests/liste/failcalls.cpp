@@ -15,11 +15,11 @@ namespace {
 // True when this call of `name` is to fail; errno is then set.
 bool Fails(const char* name) {
   static int calls = 0;
-  const char* spec = ::getenv("FAILCALLS");
+  const char* setting = ::getenv("FAILCALLS");
   char call[32] = "";
   char error[16] = "";
   int first = 0;
-  if (!spec || ::sscanf(spec, "%31s %d %15s", call, &first, error) != 3 || ::strcmp(call, name) != 0)
+  if (!setting || ::sscanf(setting, "%31s %d %15s", call, &first, error) != 3 || ::strcmp(call, name) != 0)
     return false;
   if (++calls < first) return false;
   errno = ::strcmp(error, "EINVAL") == 0 ? EINVAL : EIO;
