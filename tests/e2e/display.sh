@@ -8,22 +8,8 @@ set -euo pipefail
 program=$(realpath "$1")
 examples=$(realpath "$2")
 shots=$3
-mkdir -p "$shots"
-
-. "$(dirname "$0")/../../tools/start-xvfb.sh"
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -display "$display" -window root "$shots/failure.png" 2>/dev/null && echo "screenshot: $shots/failure.png" >&2
-  exit 1
-}
-
-. "$(dirname "$0")/xwindows.sh"
+session=display
+. "$(dirname "$0")/session.sh"
 
 # A panel 40 pixels high along the bottom, announced as desktops announce
 # it: the window belongs 40 pixels above the panel, not behind it.
@@ -56,10 +42,7 @@ xdotool key Return
 wait_gone "Lade Datei" || fail "the file dialog did not close"
 
 question=$(open_with F3 "Deine Aufgabe:") || fail "F3 did not open the question"
-wait_focus "$question" || fail "the question did not take the keyboard focus"
-xdotool type --delay 20 "falsch"
-xdotool key Return
-wait_gone "Deine Aufgabe:" || fail "Enter did not confirm the answer"
+answer "$question" falsch
 # The turn ends after about a second and asks the next entry.
 question=$(wait_window "Deine Aufgabe:") || fail "the turn did not end with the next question"
 import -display "$display" -window root "$shots/playing.png" 2>/dev/null || true

@@ -8,24 +8,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 shots=$2
-mkdir -p "$shots"
-work=$(mktemp -d)
-
-. "$(dirname "$0")/../../tools/start-xvfb.sh"
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -display "$display" -window root "$shots/practice-failure.png" 2>/dev/null &&
-    echo "screenshot: $shots/practice-failure.png" >&2
-  exit 1
-}
-. "$(dirname "$0")/xwindows.sh"
+session=practice
+. "$(dirname "$0")/session.sh"
 
 printf 'Übersetze ins Englische:|der Hund#dog\r\n' >"$work/hund.dta"
 
@@ -37,26 +21,18 @@ keys "$main" F4
 
 # A match in random mode: one wrong answer, then stopped at the next question.
 question=$(open_with F3 "Deine Aufgabe:") || fail "F3 did not ask the entry"
-wait_focus "$question" || fail "the question did not take the keyboard focus"
-xdotool type --delay 20 "falsch"
-xdotool key Return
-wait_gone "Deine Aufgabe:" || fail "Enter did not confirm the answer"
+answer "$question" falsch
 question=$(wait_window "Deine Aufgabe:") || fail "the turn did not end with the next question"
 stop_match "$question"
 import -display "$display" -window "$main" "$shots/practice-menu.png" 2>/dev/null || true
 
 question=$(open_with F4 "Deine Aufgabe:") || fail "F4 did not ask the entry answered wrong"
-wait_focus "$question" || fail "the practice question did not take the keyboard focus"
-xdotool type --delay 20 "dog"
-xdotool key Return
-wait_gone "Deine Aufgabe:" || fail "Enter did not confirm the practice answer"
+answer "$question" dog
 box=$(wait_window "Spiel ist vorbei!!!") || fail "the practice match did not end after its one entry"
 keys "$box" Return
 wait_gone "Spiel ist vorbei!!!" || fail "the final score box did not close"
 keys "$main" F4
 ! wait_window "Deine Aufgabe:" 20 >/dev/null || fail "F4 asked again although nothing is missed any more"
 
-kill -TERM "$pid"
-wait "$pid" || fail "the program did not end cleanly on SIGTERM"
-pid=
+stop_program
 echo "practice session passed"

@@ -7,31 +7,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 shots=$2
-mkdir -p "$shots"
-work=$(mktemp -d)
-
-. "$(dirname "$0")/../../tools/start-xvfb.sh"
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -display "$display" -window root "$shots/startfile-failure.png" 2>/dev/null &&
-    echo "screenshot: $shots/startfile-failure.png" >&2
-  exit 1
-}
-. "$(dirname "$0")/xwindows.sh"
-
-# Ends the running program as a session's end does, and waits for it.
-stop() {
-  kill -TERM "$pid"
-  wait "$pid" || fail "the program did not end cleanly on SIGTERM"
-  pid=
-}
+session=startfile
+. "$(dirname "$0")/session.sh"
 
 cat >"$work/tiere.kvtml" <<'KVTML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -48,7 +25,7 @@ main=$(wait_window Zebrolin) || fail "the main window did not appear"
 ! wait_window Fehler 20 >/dev/null || fail "the KVTML list brought an error box"
 question=$(open_with F3 "Deine Aufgabe:") || fail "F3 did not ask an entry of the list given at start"
 stop_match "$question"
-stop
+stop_program
 
 (cd "$work" && exec "$program" fehlt.kvtml) &
 pid=$!
@@ -58,5 +35,5 @@ keys "$box" Return
 wait_gone Fehler || fail "the error box did not close"
 keys "$main" F3
 ! wait_window "Deine Aufgabe:" 20 >/dev/null || fail "F3 asked an entry although nothing was loaded"
-stop
+stop_program
 echo "start file session passed"

@@ -46,6 +46,15 @@ open_with() {
   return 1
 }
 
+# Answers the question dialog with this id: the text typed once the dialog
+# has the keyboard focus, then Enter, which closes it.
+answer() {
+  wait_focus "$1" || fail "the question did not take the keyboard focus"
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  wait_gone "Deine Aufgabe:" || fail "Enter did not confirm the answer"
+}
+
 # Stops the match from the question dialog with this id: Escape, "Ja" to
 # the question whether to stop, and the final score closed.
 stop_match() {
