@@ -7,15 +7,21 @@
 #include "match.h"
 #include "wordtable.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Which entries of the table were answered wrong and not yet right in a
 // practice match. A new list empties it, so it never speaks of an older one.
 struct Missed {
   bool entry[WORD_TABLE_SIZE];
-  LONG count;
 };
 Missed missed{};
+
+bool AnyMissed() {
+  return std::any_of(std::begin(missed.entry), std::end(missed.entry), [](bool m) { return m; });
+}
 
 // The practice match that runs: the missed entries as it started, in the
 // order of the list, and the place of the one asked.
@@ -49,14 +55,10 @@ void StopPractice(HWND client) {
 
 void NoteAnswer(LONG index, bool right) {
   if (index < 0 || index >= wordTable.count || index >= WORD_TABLE_SIZE) return;
-  bool& noted = missed.entry[index];
-  if (!right && !noted) {
-    noted = true;
-    ++missed.count;
-  } else if (right && noted && practice.running) {
-    noted = false;
-    --missed.count;
-  }
+  if (!right)
+    missed.entry[index] = true;
+  else if (practice.running)
+    missed.entry[index] = false;
 }
 
 void NoteMatchRunning() {
@@ -65,7 +67,7 @@ void NoteMatchRunning() {
 
 void NoteMatchEnded(HWND client) {
   StopPractice(client);
-  Offer(missed.count > 0);
+  Offer(AnyMissed());
 }
 
 void ForgetMissedEntries(HWND client) {
